@@ -1,0 +1,307 @@
+// procesor.cpp: the chain of records, the two listings and the menu loop.
+#include "procesor.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <locale>
+#include <new>
+
+namespace
+{
+
+constexpr int kRed = 512;	 // bytes of one record line; the longest is under 400
+constexpr int kBrojCene = 32; // bytes of a written price; the longest is 13
+
+const char *const kMeni[] = {
+	"Izaberite opciju (unesite slovo i pritisnite ENTER)",
+	"",
+	"(a) Unos",
+	"(b) Pregled",
+	"(c) Brisanje",
+	"(d) Pregled po brzini procesora",
+	"(e) Izlaz",
+	"",
+};
+
+// Writes n bytes of s and flushes, so that every line reaches the reader whole.
+void Pisi(const char *s, size_t n)
+{
+	std::cout.write(s, static_cast<std::streamsize>(n));
+	std::cout.flush();
+}
+
+// Writes one line of text: the text, a newline, a flush.
+void Red(const char *tekst)
+{
+	size_t n = std::strlen(tekst);
+	std::cout.write(tekst, static_cast<std::streamsize>(n));
+	Pisi("\n", 1);
+}
+
+// Writes c into buf as %g does, but with an exponent of at least three digits.
+void FormatirajCenu(char *buf, size_t n, float c)
+{
+	std::snprintf(buf, n, "%g", static_cast<double>(c));
+	char *e = std::strchr(buf, 'e');
+	if (e == nullptr)
+		return;
+	char *cifre = e + 2; // past the exponent's sign
+	size_t ima = std::strlen(cifre);
+	if (ima >= 3)
+		return;
+	size_t dodaj = 3 - ima;
+	std::memmove(cifre + dodaj, cifre, ima + 1);
+	std::memset(cifre, '0', dodaj);
+}
+
+// Writes the record line of r with number redniBroj.
+void IspisiRed(const Procesor *r, int32_t redniBroj)
+{
+	char cena[kBrojCene];
+	char red[kRed];
+
+	FormatirajCenu(cena, sizeof cena, r->cena);
+	int n = std::snprintf(red, sizeof red,
+			      "NO: %d | Naziv procesora: %s | Brzina procesora: %d | "
+			      "Cena procesora: %s\n",
+			      static_cast<int>(redniBroj), r->naziv, static_cast<int>(r->brzina),
+			      cena);
+	if (n > 0)
+		Pisi(red, std::min(static_cast<size_t>(n), sizeof red - 1));
+}
+
+// Reads one word into buf, a name buffer: whitespace first is skipped, the
+// first kNaziv - 1 bytes are kept and the rest of the word is read and dropped.
+// Fails as the stream's own word reading does, and then leaves an empty name.
+void CitajNaziv(std::istream &in, char *buf)
+{
+	using Znak = std::char_traits<char>;
+	const std::ctype<char> &vrste = std::use_facet<std::ctype<char>>(in.getloc());
+	std::streambuf *ulaz = in.rdbuf();
+	int32_t n = 0;
+
+	buf[0] = '\0';
+	std::istream::sentry straza(in); // skips whitespace; false on a failed or ended stream
+	if (!straza)
+		return;
+	for (Znak::int_type z = ulaz->sgetc();; z = ulaz->snextc()) {
+		if (Znak::eq_int_type(z, Znak::eof())) {
+			in.setstate(std::ios_base::eofbit);
+			break;
+		}
+		char c = Znak::to_char_type(z);
+		if (vrste.is(std::ctype_base::space, c))
+			break;
+		if (n < Procesor::kNaziv - 1)
+			buf[n++] = c;
+	}
+	buf[n] = '\0';
+}
+
+// Asks the three questions of a new record and stores each answer that reads.
+void Popuni(Procesor *r)
+{
+	int32_t brzina = 0;
+	double cena = 0;
+
+	Red("Unesite ime");
+	CitajNaziv(std::cin, r->naziv);
+	Red("Unesite brzinu");
+	if (std::cin >> brzina)
+		r->brzina = brzina;
+	Red("Unesite cenu (ceo ili decimalan broj)");
+	if (std::cin >> cena)
+		r->cena = static_cast<float>(cena);
+}
+
+// Returns the first slot of t[od..do) whose record is faster than brzina.
+Procesor **PrviBrzi(Procesor **od, Procesor **dok, int32_t brzina)
+{
+	return std::upper_bound(od, dok, brzina,
+				[](int32_t b, const Procesor *r) { return b < r->brzina; });
+}
+
+} // namespace
+
+// A head (no predecessor) gets the speed table and runs the menu before the
+// construction ends; a record only gets its name buffer.  A failed allocation
+// leaves the pointer empty: Dodaj refuses such a record, and a head without
+// its table or name runs no menu.
+Procesor::Procesor(Procesor *prethodni)
+    : poredak(nullptr), najveca(0), granica(0), indeks(0), broj(0), prethodni(prethodni),
+      sledeci(nullptr), poslednji(this), naziv(new(std::nothrow) char[kNaziv]), brzina(0), cena(0)
+{
+	if (naziv != nullptr)
+		naziv[0] = '\0';
+	if (prethodni != nullptr)
+		return;
+	poredak = new (std::nothrow) Procesor *[kMesta];
+	if (poredak != nullptr && naziv != nullptr)
+		Meni();
+}
+
+// A head frees its whole chain, one record at a time, then its own buffers.
+Procesor::~Procesor()
+{
+	if (prethodni == nullptr) {
+		while (sledeci != nullptr) {
+			Procesor *r = sledeci;
+			sledeci = r->sledeci;
+			delete r;
+		}
+	}
+	delete[] poredak;
+	delete[] naziv;
+}
+
+// Adds a record at the end of the chain and counts it; on the head only.
+// Returns the record, or nullptr when it could not be made.
+Procesor *Procesor::Dodaj()
+{
+	if (prethodni != nullptr)
+		return nullptr;
+	Procesor *novi = poslednji->DodajNaKraj();
+	if (novi == nullptr)
+		return nullptr;
+	poslednji = novi;
+	broj++;
+	return novi;
+}
+
+// Links a new record after the last instance of the chain from here on.
+// Returns it, or nullptr with the chain unchanged when storage ran out.
+Procesor *Procesor::DodajNaKraj()
+{
+	Procesor *kraj = this;
+	while (kraj->sledeci != nullptr)
+		kraj = kraj->sledeci;
+	Procesor *novi = new (std::nothrow) Procesor(kraj);
+	if (novi != nullptr && novi->naziv == nullptr) {
+		delete novi;
+		novi = nullptr;
+	}
+	kraj->sledeci = novi;
+	return novi;
+}
+
+// Destroys the record at position redniBroj, if there is one; on the head only.
+void Procesor::Brisi(int32_t redniBroj)
+{
+	if (prethodni != nullptr || sledeci == nullptr)
+		return;
+	if (redniBroj < 1 || redniBroj > broj)
+		return;
+	Procesor *r = sledeci->Izdvoji(1, redniBroj);
+	if (r == nullptr)
+		return;
+	if (r == poslednji)
+		poslednji = r->prethodni;
+	delete r;
+	broj--;
+}
+
+// Unlinks and returns the record at position redniBroj, this one being at od;
+// nullptr when the chain ends first.  The record keeps its own links.
+Procesor *Procesor::Izdvoji(int32_t od, int32_t redniBroj)
+{
+	Procesor *r = this;
+	for (int32_t i = od; i != redniBroj; i++) {
+		r = r->sledeci;
+		if (r == nullptr)
+			return nullptr;
+	}
+	if (r->sledeci != nullptr)
+		r->sledeci->prethodni = r->prethodni;
+	if (r->prethodni != nullptr)
+		r->prethodni->sledeci = r->sledeci;
+	return r;
+}
+
+// Writes this record and every later one, numbered from redniBroj up.  The
+// head writes no line of its own but uses up its number.
+void Procesor::Ispisi(int32_t redniBroj) const
+{
+	for (const Procesor *r = this; r != nullptr; r = r->sledeci, redniBroj++) {
+		if (r->prethodni != nullptr)
+			IspisiRed(r, redniBroj);
+	}
+}
+
+// Writes the records from the fastest to the slowest, later entries first
+// among equal speeds, numbered by rank; on the head only.  Only speeds from
+// kNajsporiji to kNajbrzi are shown, and a list too long for the table is
+// not shown at all.
+void Procesor::PregledPoBrzini()
+{
+	if (prethodni != nullptr || sledeci == nullptr || broj >= kMesta)
+		return;
+	najveca = kNajsporiji;
+	granica = kNajbrzi;
+	indeks = 1;
+	sledeci->Trazi(this, broj);
+	for (int32_t i = indeks - 1; i >= 1; i--)
+		IspisiRed(poredak[i], indeks - i);
+}
+
+// Files this record and every later one whose speed the listing shows into
+// slots 1 .. broj of glava's table, which stays in ascending order of speed,
+// earlier entries first among equals.  One pass; a record slower than the
+// fastest filed so far is put in its place by a binary search.
+void Procesor::Trazi(Procesor *glava, int32_t broj)
+{
+	Procesor **t = glava->poredak;
+
+	for (Procesor *r = this; r != nullptr && glava->indeks <= broj; r = r->sledeci) {
+		if (r->brzina < kNajsporiji || r->brzina > glava->granica)
+			continue;
+		Procesor **mesto = t + glava->indeks;
+		if (r->brzina < glava->najveca) {
+			Procesor **kraj = mesto;
+			mesto = PrviBrzi(t + 1, kraj, r->brzina);
+			std::copy_backward(mesto, kraj, kraj + 1);
+		} else {
+			glava->najveca = r->brzina;
+		}
+		*mesto = r;
+		glava->indeks++;
+	}
+}
+
+// The dialogue: shows the menu, reads a letter and acts on it until the user
+// leaves, picks a letter other than a to d, or no letter can be read.
+void Procesor::Meni()
+{
+	for (;;) {
+		for (const char *red : kMeni)
+			Red(red);
+		char izbor = 0;
+		if (!(std::cin >> izbor))
+			return;
+		switch (izbor) {
+		case 'a': {
+			Procesor *r = Dodaj();
+			if (r != nullptr)
+				Popuni(r);
+			break;
+		}
+		case 'b':
+			Ispisi(0);
+			break;
+		case 'c': {
+			int32_t redniBroj = 0;
+			Red("Unesite redni broj");
+			if (std::cin >> redniBroj)
+				Brisi(redniBroj);
+			break;
+		}
+		case 'd':
+			PregledPoBrzini();
+			break;
+		default:
+			return;
+		}
+		Red("");
+	}
+}
