@@ -11,18 +11,18 @@
 namespace
 {
 
-constexpr int kRed = 512;	 // bytes of one record line; the longest is under 400
+constexpr int kRed = 512;     // bytes of one record line; the longest is under 400
 constexpr int kBrojCene = 32; // bytes of a written price; the longest is 13
 
 const char *const kMeni[] = {
-	"Izaberite opciju (unesite slovo i pritisnite ENTER)",
-	"",
-	"(a) Unos",
-	"(b) Pregled",
-	"(c) Brisanje",
-	"(d) Pregled po brzini procesora",
-	"(e) Izlaz",
-	"",
+        "Izaberite opciju (unesite slovo i pritisnite ENTER)",
+        "",
+        "(a) Unos",
+        "(b) Pregled",
+        "(c) Brisanje",
+        "(d) Pregled po brzini procesora",
+        "(e) Izlaz",
+        "",
 };
 
 // Writes n bytes of s and flushes, so that every line reaches the reader whole.
@@ -64,10 +64,10 @@ void IspisiRed(const Procesor *r, int32_t redniBroj)
 
 	FormatirajCenu(cena, sizeof cena, r->cena);
 	int n = std::snprintf(red, sizeof red,
-			      "NO: %d | Naziv procesora: %s | Brzina procesora: %d | "
-			      "Cena procesora: %s\n",
-			      static_cast<int>(redniBroj), r->naziv, static_cast<int>(r->brzina),
-			      cena);
+	                      "NO: %d | Naziv procesora: %s | Brzina procesora: %d | "
+	                      "Cena procesora: %s\n",
+	                      static_cast<int>(redniBroj), r->naziv, static_cast<int>(r->brzina),
+	                      cena);
 	if (n > 0)
 		Pisi(red, std::min(static_cast<size_t>(n), sizeof red - 1));
 }
@@ -120,7 +120,7 @@ void Popuni(Procesor *r)
 Procesor **PrviBrzi(Procesor **od, Procesor **dok, int32_t brzina)
 {
 	return std::upper_bound(od, dok, brzina,
-				[](int32_t b, const Procesor *r) { return b < r->brzina; });
+	                        [](int32_t b, const Procesor *r) { return b < r->brzina; });
 }
 
 } // namespace
@@ -131,7 +131,7 @@ Procesor **PrviBrzi(Procesor **od, Procesor **dok, int32_t brzina)
 // its table or name runs no menu.
 Procesor::Procesor(Procesor *prethodni)
     : poredak(nullptr), najveca(0), granica(0), indeks(0), broj(0), prethodni(prethodni),
-      sledeci(nullptr), poslednji(this), naziv(new(std::nothrow) char[kNaziv]), brzina(0), cena(0)
+      sledeci(nullptr), poslednji(this), naziv(new (std::nothrow) char[kNaziv]), brzina(0), cena(0)
 {
 	if (naziv != nullptr)
 		naziv[0] = '\0';

@@ -12,22 +12,22 @@
 class Procesor
 {
 public:
-	static constexpr int32_t kMesta = 1024;	     // slots of the speed table, slot 0 unused
-	static constexpr int32_t kNaziv = 256;	     // bytes of a name buffer, with its zero
-	static constexpr int32_t kNajbrzi = 65535;   // highest speed the speed listing shows
-	static constexpr int32_t kNajsporiji = 0;    // lowest speed the speed listing shows
+	static constexpr int32_t kMesta = 1024;    // slots of the speed table, slot 0 unused
+	static constexpr int32_t kNaziv = 256;     // bytes of a name buffer, with its zero
+	static constexpr int32_t kNajbrzi = 65535; // highest speed the speed listing shows
+	static constexpr int32_t kNajsporiji = 0;  // lowest speed the speed listing shows
 
-	Procesor **poredak;   // head: the speed table, kMesta slots; records have none
-	int32_t najveca;      // head: highest speed filed so far by the listing
-	int32_t granica;      // head: highest speed the listing files
-	int32_t indeks;	      // head: next slot of poredak to fill
-	int32_t broj;	      // head: number of records in the chain
-	Procesor *prethodni;  // previous instance; empty only for the head
-	Procesor *sledeci;    // next record; empty at the end of the chain
-	Procesor *poslednji;  // head: last instance of the chain, the head itself when empty
-	char *naziv;	      // name: zero-terminated, kNaziv bytes, owned
-	int32_t brzina;	      // speed, no unit
-	float cena;	      // price, no currency
+	Procesor **poredak;  // head: the speed table, kMesta slots; records have none
+	int32_t najveca;     // head: highest speed filed so far by the listing
+	int32_t granica;     // head: highest speed the listing files
+	int32_t indeks;      // head: next slot of poredak to fill
+	int32_t broj;        // head: number of records in the chain
+	Procesor *prethodni; // previous instance; empty only for the head
+	Procesor *sledeci;   // next record; empty at the end of the chain
+	Procesor *poslednji; // head: last instance of the chain, the head itself when empty
+	char *naziv;         // name: zero-terminated, kNaziv bytes, owned
+	int32_t brzina;      // speed, no unit
+	float cena;          // price, no currency
 
 	explicit Procesor(Procesor *prethodni);
 	~Procesor();

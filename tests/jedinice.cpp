@@ -1,0 +1,342 @@
+// jedinice.cpp: the chain's links and the speed listing, seen from inside.
+#include <cmath>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "procesor.h"
+
+namespace
+{
+
+// Points std::cin and std::cout at in-memory buffers for as long as it lives.
+struct Konzola {
+	std::istringstream ulaz;
+	std::ostringstream izlaz;
+	std::streambuf *staroUlaz;
+	std::streambuf *staroIzlaz;
+
+	explicit Konzola(const std::string &tekst) : ulaz(tekst)
+	{
+		staroUlaz = std::cin.rdbuf(ulaz.rdbuf());
+		staroIzlaz = std::cout.rdbuf(izlaz.rdbuf());
+		std::cin.clear();
+	}
+	~Konzola()
+	{
+		std::cin.rdbuf(staroUlaz);
+		std::cout.rdbuf(staroIzlaz);
+		std::cin.clear();
+		std::cout.clear();
+	}
+	// What was written since the last call.
+	std::string Uzmi()
+	{
+		std::string s = izlaz.str();
+		izlaz.str("");
+		return s;
+	}
+};
+
+// A head built from a dialogue that ends at once, plus records added directly.
+class Katalog : public testing::Test
+{
+protected:
+	Konzola konzola{""};
+	Procesor *glava = new Procesor(nullptr);
+
+	void SetUp() override
+	{
+		ASSERT_NE(glava->poredak, nullptr);
+		konzola.Uzmi();
+	}
+	void TearDown() override
+	{
+		delete glava;
+	}
+
+	Procesor *Dodaj(const std::string &naziv, int32_t brzina)
+	{
+		Procesor *r = glava->Dodaj();
+		EXPECT_NE(r, nullptr);
+		if (r == nullptr)
+			return nullptr;
+		snprintf(r->naziv, Procesor::kNaziv, "%s", naziv.c_str());
+		r->brzina = brzina;
+		return r;
+	}
+
+	// Walks the chain checking the links both ways, the count and the last
+	// record; returns the names in chain order.
+	std::vector<std::string> Lanac()
+	{
+		std::vector<std::string> imena;
+		const Procesor *pre = glava;
+		for (const Procesor *r = glava->sledeci; r != nullptr; r = r->sledeci) {
+			EXPECT_EQ(r->prethodni, pre);
+			imena.emplace_back(r->naziv);
+			pre = r;
+		}
+		EXPECT_EQ(glava->poslednji, pre);
+		EXPECT_EQ(glava->broj, static_cast<int32_t>(imena.size()));
+		EXPECT_EQ(glava->prethodni, nullptr);
+		return imena;
+	}
+
+	// Names and ranks of the speed listing, read back from what it writes.
+	std::vector<std::string> PoBrzini()
+	{
+		glava->PregledPoBrzini();
+		std::istringstream redovi(konzola.Uzmi());
+		std::vector<std::string> imena;
+		std::string red;
+		for (int broj = 1; std::getline(redovi, red); broj++) {
+			std::string pocetak =
+			        "NO: " + std::to_string(broj) + " | Naziv procesora: ";
+			EXPECT_EQ(red.compare(0, pocetak.size(), pocetak), 0) << red;
+			size_t kraj = red.find(" | Brzina", pocetak.size());
+			imena.push_back(red.substr(pocetak.size(), kraj - pocetak.size()));
+		}
+		return imena;
+	}
+};
+
+using Imena = std::vector<std::string>;
+
+TEST_F(Katalog, DodavanjeNizeZapiseRedom)
+{
+	EXPECT_EQ(Lanac(), Imena{});
+	Dodaj("A", 1);
+	Dodaj("B", 2);
+	Dodaj("C", 3);
+	EXPECT_EQ(Lanac(), (Imena{"A", "B", "C"}));
+	EXPECT_EQ(glava->sledeci->sledeci->sledeci->sledeci, nullptr);
+}
+
+struct Brisanje {
+	int zapisa;
+	std::vector<int32_t> pozicije;
+	Imena ostaje;
+};
+
+class BrisanjeIzLanca : public Katalog, public testing::WithParamInterface<Brisanje>
+{
+};
+
+TEST_P(BrisanjeIzLanca, LanacOstajeIspravan)
+{
+	const Brisanje &b = GetParam();
+	for (int i = 0; i < b.zapisa; i++)
+		Dodaj(std::string(1, static_cast<char>('A' + i)), i);
+	for (int32_t p : b.pozicije)
+		glava->Brisi(p);
+	EXPECT_EQ(Lanac(), b.ostaje);
+	// A record added now goes after every remaining one.
+	Dodaj("N", 0);
+	Imena posle = b.ostaje;
+	posle.push_back("N");
+	EXPECT_EQ(Lanac(), posle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Tabela, BrisanjeIzLanca,
+        testing::Values(Brisanje{3, {2}, {"A", "C"}}, Brisanje{3, {1}, {"B", "C"}},
+                        Brisanje{3, {3}, {"A", "B"}}, Brisanje{1, {1}, {}},
+                        Brisanje{3, {3, 2, 1}, {}}, Brisanje{3, {1, 1, 1}, {}},
+                        Brisanje{4, {4, 3}, {"A", "B"}},
+                        Brisanje{3, {0, -1, 4, INT32_MAX, INT32_MIN}, {"A", "B", "C"}},
+                        Brisanje{0, {1, 0, -1}, {}}, Brisanje{2, {1, 2}, {"B"}}));
+
+TEST_F(Katalog, ZapisNijeGlava)
+{
+	Procesor *a = Dodaj("A", 1);
+	Dodaj("B", 2);
+	EXPECT_EQ(a->Dodaj(), nullptr);
+	a->Brisi(1);
+	a->PregledPoBrzini();
+	EXPECT_EQ(Lanac(), (Imena{"A", "B"}));
+	EXPECT_EQ(konzola.Uzmi(), "");
+}
+
+TEST_F(Katalog, BrisanjeNaKrajuPaDodavanje)
+{
+	Dodaj("A", 1);
+	Dodaj("B", 2);
+	glava->Brisi(2);
+	Dodaj("C", 3);
+	glava->Brisi(2);
+	glava->Brisi(1);
+	EXPECT_EQ(glava->poslednji, glava);
+	Dodaj("D", 4);
+	EXPECT_EQ(glava->sledeci, glava->poslednji);
+	EXPECT_EQ(Lanac(), Imena{"D"});
+}
+
+// The speed listing as first described: one pick per record, each pick walking
+// the whole chain and testing every record against every slot of the table.
+Imena Odabir(const Procesor *glava)
+{
+	Imena imena;
+	if (glava->sledeci == nullptr || glava->broj >= 1024)
+		return imena;
+	std::vector<const Procesor *> poredak(1024, nullptr);
+	int32_t najveca = 0, granica = 65535, indeks = 1, broj = glava->broj;
+	while (indeks <= broj) {
+		poredak[0] = nullptr;
+		for (const Procesor *r = glava->sledeci; r != nullptr; r = r->sledeci) {
+			bool vec = false;
+			for (int32_t k = 1; k <= broj; k++)
+				vec = vec || poredak[k] == r;
+			if (!vec && najveca <= r->brzina && r->brzina <= granica) {
+				poredak[0] = r;
+				najveca = r->brzina;
+			}
+		}
+		if (poredak[0] != nullptr)
+			poredak[indeks] = poredak[0];
+		granica = najveca;
+		indeks++;
+		najveca = 0;
+	}
+	for (int32_t i = 1; i < indeks; i++)
+		if (poredak[i] != nullptr)
+			imena.emplace_back(poredak[i]->naziv);
+	return imena;
+}
+
+TEST_F(Katalog, PoBrziniKaoOdabirPoOdabirNaSlucajnimListama)
+{
+	std::mt19937 slucaj(20261222);
+	// Few distinct speeds make ties; the edges sit at and just past the window.
+	const int32_t ivice[] = {-2147483647 - 1, -1, 0, 1, 65534, 65535, 65536, 2147483647};
+	int ime = 0;
+	for (int krug = 0; krug < 200; krug++) {
+		int vrsta = krug % 3;
+		int dodaj = static_cast<int>(slucaj() % 120);
+		for (int i = 0; i < dodaj; i++) {
+			int32_t b;
+			if (vrsta == 0)
+				b = static_cast<int32_t>(slucaj() % 5) * 100;
+			else if (vrsta == 1)
+				b = ivice[slucaj() % 8];
+			else
+				b = static_cast<int32_t>(slucaj() % 70000) - 2000;
+			Dodaj("z" + std::to_string(ime++), b);
+		}
+		int brisi = static_cast<int>(slucaj() % 60);
+		for (int i = 0; i < brisi && glava->broj > 0; i++)
+			glava->Brisi(static_cast<int32_t>(slucaj() % glava->broj) + 1);
+		Lanac();
+		Imena ocekivano = Odabir(glava);
+		ASSERT_EQ(PoBrzini(), ocekivano) << "round " << krug;
+		ASSERT_EQ(PoBrzini(), ocekivano) << "round " << krug << ", listed again";
+		if (glava->broj > 250)
+			while (glava->broj > 50)
+				glava->Brisi(1);
+	}
+}
+
+TEST_F(Katalog, PoBrziniNaGraniciTabele)
+{
+	for (int i = 0; i < 1023; i++)
+		Dodaj("z" + std::to_string(i), i % 7);
+	Imena sve = PoBrzini();
+	EXPECT_EQ(sve.size(), 1023u);
+	EXPECT_EQ(sve, Odabir(glava));
+	Dodaj("z1023", 3);
+	EXPECT_EQ(PoBrzini(), Imena{});
+	glava->Brisi(1024);
+	EXPECT_EQ(PoBrzini(), sve);
+}
+
+// A whole dialogue on text; returns the head after the menu ended.
+struct Sesija {
+	Konzola konzola;
+	Procesor *glava;
+	explicit Sesija(const std::string &ulaz) : konzola(ulaz), glava(new Procesor(nullptr))
+	{
+	}
+	~Sesija()
+	{
+		delete glava;
+	}
+};
+
+struct Citanje {
+	const char *ulaz;
+	const char *naziv;
+	int32_t brzina;
+	float cena;
+};
+
+class CitanjeOdgovora : public testing::TestWithParam<Citanje>
+{
+};
+
+TEST_P(CitanjeOdgovora, CuvaSamoOnoStoJeProcitano)
+{
+	const Citanje &c = GetParam();
+	Sesija s(c.ulaz);
+	ASSERT_EQ(s.glava->broj, 1);
+	const Procesor *r = s.glava->sledeci;
+	EXPECT_STREQ(r->naziv, c.naziv);
+	EXPECT_EQ(r->brzina, c.brzina);
+	if (std::isnan(c.cena))
+		ADD_FAILURE();
+	EXPECT_EQ(r->cena, c.cena);
+	EXPECT_EQ(std::signbit(r->cena), std::signbit(c.cena));
+}
+
+const float kBeskonacno = HUGE_VALF;
+
+INSTANTIATE_TEST_SUITE_P(
+        Tabela, CitanjeOdgovora,
+        testing::Values(Citanje{"a A 2147483647 1.5", "A", 2147483647, 1.5f},
+                        Citanje{"a A -2147483648 1", "A", -2147483647 - 1, 1},
+                        Citanje{"a A 2147483648 1", "A", 0, 0},
+                        Citanje{"a A -2147483649 1", "A", 0, 0},
+                        Citanje{"a A 99999999999999999999 1", "A", 0, 0},
+                        Citanje{"a A 5.5", "A", 5, 0.5f}, Citanje{"a A 12abc 3", "A", 12, 0},
+                        Citanje{"a A +7 +2", "A", 7, 2}, Citanje{"a A 1 1e400", "A", 1, 0},
+                        Citanje{"a A 1 -1e400", "A", 1, 0},
+                        Citanje{"a A 1 1e39", "A", 1, kBeskonacno},
+                        Citanje{"a A 1 -1e39", "A", 1, -kBeskonacno},
+                        Citanje{"a A 1 3.4028235e38", "A", 1, 3.4028235e38f},
+                        Citanje{"a A 1 1e-50", "A", 1, 0}, Citanje{"a A 1 -0", "A", 1, -0.0f},
+                        Citanje{"a A 1 -", "A", 1, 0}, Citanje{"a A 1 .", "A", 1, 0},
+                        Citanje{"a A 1 1e", "A", 1, 0}, Citanje{"a A 1 inf", "A", 1, 0},
+                        Citanje{"a A 1 nan", "A", 1, 0}, Citanje{"a A 1 0x10", "A", 1, 0},
+                        Citanje{"a A 1 1.5e3", "A", 1, 1500}, Citanje{"a A x 1", "A", 0, 0},
+                        Citanje{"a", "", 0, 0}, Citanje{"a A", "A", 0, 0},
+                        Citanje{"a A 3", "A", 3, 0}, Citanje{"a \t\r\n A\v\f 3 4", "A", 3, 4},
+                        Citanje{"a Beta Dva 3000 5", "Beta", 0, 0}));
+
+TEST(DugoIme, ZadrzavaPrvih255BajtovaIOdbacujeOstatak)
+{
+	std::string ime(255, 'x');
+	ime[0] = 'P';
+	ime[254] = 'K';
+	Sesija s("a " + ime + "ostatak 42 7 a B 1 1 e");
+	ASSERT_EQ(s.glava->broj, 2);
+	const Procesor *r = s.glava->sledeci;
+	EXPECT_EQ(std::string(r->naziv), ime);
+	EXPECT_EQ(r->brzina, 42);
+	EXPECT_EQ(r->cena, 7);
+	EXPECT_STREQ(r->sledeci->naziv, "B");
+}
+
+TEST(DugoIme, SvakiBajtOsimRazmakaPripadaImenu)
+{
+	std::string ime("N\0\x01\xff\x1b[31m\xc4\x8d", 10);
+	Sesija s("a " + ime + " 1 2 e");
+	ASSERT_EQ(s.glava->broj, 1);
+	const Procesor *r = s.glava->sledeci;
+	EXPECT_EQ(std::string(r->naziv, 10), ime);
+	EXPECT_EQ(r->naziv[10], '\0');
+	EXPECT_EQ(r->brzina, 1);
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// program.cpp: the real binary, fed an input, its stdout compared byte for byte.
+#include <algorithm>
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "pokretanje.h"
+
+namespace
+{
+
+const std::string kProgram = PROCESORI;
+const std::string kTranskripti = TRANSKRIPTI;
+
+const std::string kMeni = "Izaberite opciju (unesite slovo i pritisnite ENTER)\n"
+                          "\n"
+                          "(a) Unos\n"
+                          "(b) Pregled\n"
+                          "(c) Brisanje\n"
+                          "(d) Pregled po brzini procesora\n"
+                          "(e) Izlaz\n"
+                          "\n";
+
+// Runs the program on ulaz and checks what every run must show: exit 0, no
+// signal, nothing on stderr.
+std::string Izlaz(const std::string &ulaz)
+{
+	Ishod r = Pokreni(kProgram, ulaz);
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.signal, 0);
+	EXPECT_EQ(r.greske, "");
+	return r.izlaz;
+}
+
+std::string Red(int broj, const std::string &naziv, int brzina, const std::string &cena)
+{
+	return "NO: " + std::to_string(broj) + " | Naziv procesora: " + naziv +
+	       " | Brzina procesora: " + std::to_string(brzina) + " | Cena procesora: " + cena +
+	       "\n";
+}
+
+// The cases of tests/transkripti: NAME.in is the input, NAME.out the stdout.
+std::vector<std::string> Slucajevi()
+{
+	std::vector<std::string> imena;
+	DIR *d = opendir(kTranskripti.c_str());
+	if (d == nullptr)
+		return imena;
+	while (dirent *e = readdir(d)) {
+		std::string ime = e->d_name;
+		if (ime.size() > 3 && ime.compare(ime.size() - 3, 3, ".in") == 0)
+			imena.push_back(ime.substr(0, ime.size() - 3));
+	}
+	closedir(d);
+	std::sort(imena.begin(), imena.end());
+	return imena;
+}
+
+class Transkript : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(Transkript, IzlazJeTacnoOcekivani)
+{
+	std::string put = kTranskripti + "/" + GetParam();
+	std::string ocekivano = Procitaj(put + ".out");
+	ASSERT_FALSE(ocekivano.empty()) << "missing or empty: " << put << ".out";
+	EXPECT_EQ(Izlaz(Procitaj(put + ".in")), ocekivano);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, Transkript, testing::ValuesIn(Slucajevi()),
+                         [](const testing::TestParamInfo<std::string> &i) {
+	                         std::string ime = i.param;
+	                         std::replace(ime.begin(), ime.end(), '-', '_');
+	                         return ime;
+                         });
+
+// Enters n records named rI with speeds that all differ, in no order.
+std::string Unosi(int n, std::vector<int> &brzine)
+{
+	std::string ulaz;
+	brzine.clear();
+	for (int i = 1; i <= n; i++) {
+		brzine.push_back((i * 7919) % 65536);
+		ulaz += "a r" + std::to_string(i) + " " + std::to_string(brzine.back()) + " 1\n";
+	}
+	return ulaz;
+}
+
+TEST(PoBrzini, ListaOd1023ZapisaJeIspisanaCela)
+{
+	std::vector<int> brzine;
+	std::string unosi = Unosi(1023, brzine);
+	std::vector<int> redom(brzine.size());
+	for (size_t i = 0; i < redom.size(); i++)
+		redom[i] = static_cast<int>(i);
+	std::sort(redom.begin(), redom.end(), [&](int x, int y) { return brzine[x] > brzine[y]; });
+	std::string spisak;
+	for (size_t k = 0; k < redom.size(); k++)
+		spisak += Red(static_cast<int>(k + 1), "r" + std::to_string(redom[k] + 1),
+		              brzine[redom[k]], "1");
+
+	std::string bez = Izlaz(unosi + "e\n");
+	EXPECT_EQ(Izlaz(unosi + "d\ne\n"), bez + spisak + "\n" + kMeni);
+}
+
+TEST(PoBrzini, ListaOd1024ZapisaNeIspisujeNista)
+{
+	std::vector<int> brzine;
+	std::string unosi = Unosi(1024, brzine);
+	std::string bez = Izlaz(unosi + "e\n");
+	EXPECT_EQ(Izlaz(unosi + "d\ne\n"), bez + "\n" + kMeni);
+	// One deletion brings it back under the limit.
+	std::string posle = Izlaz(unosi + "c 1\ne\n");
+	std::string ispis = Izlaz(unosi + "c 1\nd\ne\n");
+	ASSERT_GT(ispis.size(), posle.size());
+	EXPECT_EQ(std::count(ispis.begin() + static_cast<long>(posle.size()), ispis.end(), '\n'),
+	          1023 + 1 + 8);
+}
+
+TEST(Argumenti, SuZanemareni)
+{
+	Ishod r = Pokreni(kProgram, "a A 1 1\nb\ne\n", {}, {"--help", "-x", "datoteka"});
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.izlaz, Izlaz("a A 1 1\nb\ne\n"));
+}
+
+} // namespace
