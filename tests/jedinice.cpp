@@ -1,4 +1,5 @@
 // jedinice.cpp: the chain's links and the speed listing, seen from inside.
+#include <cctype>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -121,6 +122,11 @@ struct Brisanje {
 	std::vector<int32_t> pozicije;
 	Imena ostaje;
 };
+
+void PrintTo(const Brisanje &b, std::ostream *os)
+{
+	*os << b.zapisa << " records, delete " << testing::PrintToString(b.pozicije);
+}
 
 class BrisanjeIzLanca : public Katalog, public testing::WithParamInterface<Brisanje>
 {
@@ -272,6 +278,11 @@ struct Citanje {
 	float cena;
 };
 
+void PrintTo(const Citanje &c, std::ostream *os)
+{
+	*os << testing::PrintToString(std::string(c.ulaz));
+}
+
 class CitanjeOdgovora : public testing::TestWithParam<Citanje>
 {
 };
@@ -284,8 +295,6 @@ TEST_P(CitanjeOdgovora, CuvaSamoOnoStoJeProcitano)
 	const Procesor *r = s.glava->sledeci;
 	EXPECT_STREQ(r->naziv, c.naziv);
 	EXPECT_EQ(r->brzina, c.brzina);
-	if (std::isnan(c.cena))
-		ADD_FAILURE();
 	EXPECT_EQ(r->cena, c.cena);
 	EXPECT_EQ(std::signbit(r->cena), std::signbit(c.cena));
 }

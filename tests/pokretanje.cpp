@@ -8,7 +8,6 @@
 #include <fstream>
 #include <poll.h>
 #include <sstream>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,36 +52,62 @@ int Rodi(const std::string &program, const std::vector<std::string> &argumenti,
 void Sacekaj(int pid, Ishod &ishod)
 {
 	int st = 0;
-	struct rusage ru {
-	};
-	while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) {
+	while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
 	}
-	ishod.maxrssKiB = ru.ru_maxrss;
 	if (WIFEXITED(st))
 		ishod.status = WEXITSTATUS(st);
 	if (WIFSIGNALED(st))
 		ishod.signal = WTERMSIG(st);
 }
 
+// A temporary file holding tekst, open for reading at its start; -1 on failure.
+int Datoteka(const std::string &tekst)
+{
+	char ime[] = "/tmp/procesori-ulaz-XXXXXX";
+	int fd = mkstemp(ime);
+	if (fd < 0)
+		return -1;
+	unlink(ime);
+	for (size_t n = 0; n < tekst.size();) {
+		ssize_t k = write(fd, tekst.data() + n, tekst.size() - n);
+		if (k <= 0) {
+			close(fd);
+			return -1;
+		}
+		n += static_cast<size_t>(k);
+	}
+	lseek(fd, 0, SEEK_SET);
+	return fd;
+}
+
 } // namespace
 
-Ishod Pokreni(const std::string &program, const std::string &ulaz,
-              const std::vector<std::string> &okruzenje, const std::vector<std::string> &argumenti)
+Ishod Pokreni(const std::string &program, const std::string &ulaz, const Opcije &opcije)
 {
 	signal(SIGPIPE, SIG_IGN);
-	int in[2], out[2], err[2];
-	if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
+	int in[2] = {-1, -1}, out[2], err[2];
+	if (!opcije.putanjaUlaza.empty())
+		in[0] = open(opcije.putanjaUlaza.c_str(), O_RDONLY);
+	else if (opcije.ulazIzDatoteke)
+		in[0] = Datoteka(ulaz);
+	else if (pipe(in) != 0)
 		return {};
-	int pid = Rodi(program, argumenti, okruzenje, in[0], out[1], err[1]);
+	if (in[0] < 0 || pipe(out) != 0 || pipe(err) != 0)
+		return {};
+	int nula = open("/dev/null", O_WRONLY);
+	int pid = Rodi(program, opcije.argumenti, opcije.okruzenje, in[0],
+	               opcije.odbaciIzlaz ? nula : out[1], err[1]);
+	close(nula);
 	close(in[0]);
 	close(out[1]);
 	close(err[1]);
-	fcntl(in[1], F_SETFL, O_NONBLOCK);
 
 	Ishod ishod;
 	size_t poslato = 0;
 	int ka = in[1];
-	if (ulaz.empty()) {
+	if (ka >= 0)
+		fcntl(ka, F_SETFL, O_NONBLOCK);
+	if (ka >= 0 && ulaz.empty()) {
 		close(ka);
 		ka = -1;
 	}
@@ -100,7 +125,7 @@ Ishod Pokreni(const std::string &program, const std::string &ulaz,
 			ssize_t n = write(ka, ulaz.data() + poslato, ulaz.size() - poslato);
 			if (n > 0)
 				poslato += static_cast<size_t>(n);
-			if (n < 0 && errno != EAGAIN)
+			if (n < 0 && errno != EAGAIN && errno != EINTR)
 				poslato = ulaz.size(); // the child closed its input early
 			if (poslato == ulaz.size()) {
 				close(ka);

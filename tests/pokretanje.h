@@ -10,14 +10,18 @@ struct Ishod {
 	std::string greske; // everything it wrote to stderr
 	int status = -1;    // exit status, or -1 when it did not exit normally
 	int signal = 0;     // the signal that ended it, if one did
-	long maxrssKiB = 0; // its peak resident memory
 };
 
-// Runs program with argv args, stdin fed from the bytes of ulaz (closed after
-// them), extra environment entries "NAME=value" added to the current ones.
-Ishod Pokreni(const std::string &program, const std::string &ulaz,
-              const std::vector<std::string> &okruzenje = {},
-              const std::vector<std::string> &argumenti = {});
+struct Opcije {
+	std::vector<std::string> okruzenje; // "NAME=value" added to the current environment
+	std::vector<std::string> argumenti; // argv after the program's name
+	bool ulazIzDatoteke = false;        // stdin a regular file rather than a pipe
+	std::string putanjaUlaza;           // stdin this file instead of the text given
+	bool odbaciIzlaz = false;           // stdout to /dev/null, not collected
+};
+
+// Runs program with stdin fed from the bytes of ulaz (closed after them).
+Ishod Pokreni(const std::string &program, const std::string &ulaz, const Opcije &opcije = {});
 
 // A child whose stdin and stdout are pipes held by the caller, for a dialogue
 // at the child's pace.

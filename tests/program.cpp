@@ -5,40 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "pokretanje.h"
+#include "dijalog.h"
 
 namespace
 {
 
-const std::string kProgram = PROCESORI;
 const std::string kTranskripti = TRANSKRIPTI;
-
-const std::string kMeni = "Izaberite opciju (unesite slovo i pritisnite ENTER)\n"
-                          "\n"
-                          "(a) Unos\n"
-                          "(b) Pregled\n"
-                          "(c) Brisanje\n"
-                          "(d) Pregled po brzini procesora\n"
-                          "(e) Izlaz\n"
-                          "\n";
-
-// Runs the program on ulaz and checks what every run must show: exit 0, no
-// signal, nothing on stderr.
-std::string Izlaz(const std::string &ulaz)
-{
-	Ishod r = Pokreni(kProgram, ulaz);
-	EXPECT_EQ(r.status, 0);
-	EXPECT_EQ(r.signal, 0);
-	EXPECT_EQ(r.greske, "");
-	return r.izlaz;
-}
-
-std::string Red(int broj, const std::string &naziv, int brzina, const std::string &cena)
-{
-	return "NO: " + std::to_string(broj) + " | Naziv procesora: " + naziv +
-	       " | Brzina procesora: " + std::to_string(brzina) + " | Cena procesora: " + cena +
-	       "\n";
-}
 
 // The cases of tests/transkripti: NAME.in is the input, NAME.out the stdout.
 std::vector<std::string> Slucajevi()
@@ -121,7 +93,9 @@ TEST(PoBrzini, ListaOd1024ZapisaNeIspisujeNista)
 
 TEST(Argumenti, SuZanemareni)
 {
-	Ishod r = Pokreni(kProgram, "a A 1 1\nb\ne\n", {}, {"--help", "-x", "datoteka"});
+	Opcije o;
+	o.argumenti = {"--help", "-x", "datoteka"};
+	Ishod r = Pokreni(kProgram, "a A 1 1\nb\ne\n", o);
 	EXPECT_EQ(r.status, 0);
 	EXPECT_EQ(r.izlaz, Izlaz("a A 1 1\nb\ne\n"));
 }

@@ -1,0 +1,116 @@
+// kvar.cpp: linked into a test build of the program in place of the global
+// operator new.  It numbers every allocation from 1; the one whose number is
+// in PROCESORI_KVAR fails (nullptr, or std::bad_alloc where the caller asked
+// for the throwing form).  With PROCESORI_TRAG set it appends a line for each
+// allocation to that file: its number, its size and how far standard input
+// had been read.  At exit it writes to stderr how many blocks were not freed.
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace
+{
+
+long brojac = 0;           // allocations so far
+long kvar = -1;            // the one to fail
+long zivih = 0;            // blocks not yet freed
+std::FILE *trag = nullptr; // where allocations are traced, if anywhere
+bool spremno = false;
+
+void Pripremi()
+{
+	spremno = true;
+	if (const char *k = std::getenv("PROCESORI_KVAR"))
+		kvar = std::strtol(k, nullptr, 10);
+	if (const char *t = std::getenv("PROCESORI_TRAG"))
+		trag = std::fopen(t, "w");
+}
+
+void *Uzmi(std::size_t n)
+{
+	if (!spremno)
+		Pripremi();
+	brojac++;
+	if (trag != nullptr)
+		std::fprintf(trag, "%ld %zu %ld\n", brojac, n, std::ftell(stdin));
+	if (brojac == kvar)
+		return nullptr;
+	void *p = std::malloc(n == 0 ? 1 : n);
+	if (p != nullptr)
+		zivih++;
+	return p;
+}
+
+void Vrati(void *p)
+{
+	if (p == nullptr)
+		return;
+	zivih--;
+	std::free(p);
+}
+
+// Reports blocks left over once everything else has been torn down.
+struct Provera {
+	~Provera()
+	{
+		if (trag != nullptr)
+			std::fclose(trag);
+		if (zivih != 0)
+			std::fprintf(stderr, "kvar: %ld blocks not freed\n", zivih);
+	}
+} provera;
+
+} // namespace
+
+void *operator new(std::size_t n)
+{
+	void *p = Uzmi(n);
+	if (p == nullptr)
+		throw std::bad_alloc();
+	return p;
+}
+
+void *operator new[](std::size_t n)
+{
+	return operator new(n);
+}
+
+void *operator new(std::size_t n, const std::nothrow_t &) noexcept
+{
+	return Uzmi(n);
+}
+
+void *operator new[](std::size_t n, const std::nothrow_t &) noexcept
+{
+	return Uzmi(n);
+}
+
+void operator delete(void *p) noexcept
+{
+	Vrati(p);
+}
+
+void operator delete[](void *p) noexcept
+{
+	Vrati(p);
+}
+
+void operator delete(void *p, std::size_t) noexcept
+{
+	Vrati(p);
+}
+
+void operator delete[](void *p, std::size_t) noexcept
+{
+	Vrati(p);
+}
+
+void operator delete(void *p, const std::nothrow_t &) noexcept
+{
+	Vrati(p);
+}
+
+void operator delete[](void *p, const std::nothrow_t &) noexcept
+{
+	Vrati(p);
+}

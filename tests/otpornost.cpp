@@ -1,0 +1,274 @@
+// otpornost.cpp: the real binary against failed allocations, huge and hostile
+// input, input that ends anywhere, and a reader at the other end of a pipe.
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dijalog.h"
+
+namespace
+{
+
+// A session that enters, lists, deletes and lists again; the second name, b,
+// is a menu letter, so refusing that entry shows the list that remains.
+const std::string kSesija = "a Alfa 2200 99.5\n"
+                            "a b 300 1.25\n"
+                            "b\nd\n"
+                            "c 1\n"
+                            "a Gama 65535 1e39\n"
+                            "d\nc 5\nb\n"
+                            "a Delta -1 0.5\n"
+                            "b\nd\ne\n";
+
+struct Alokacija {
+	long broj;
+	size_t velicina;
+	long procitano; // bytes of input read when it was made
+};
+
+// Runs the program built with the failing allocator, failing allocation n
+// (none when n is 0), and checks the run ended cleanly with nothing leaked.
+std::string SaKvarom(const std::string &ulaz, long n, const std::string &trag = "")
+{
+	Opcije o;
+	o.ulazIzDatoteke = true; // so that the allocator can tell how far input was read
+	o.okruzenje = {"PROCESORI_KVAR=" + std::to_string(n)};
+	if (!trag.empty())
+		o.okruzenje.push_back("PROCESORI_TRAG=" + trag);
+	Ishod r = Pokreni(PROCESORI_KVAR, ulaz, o);
+	EXPECT_EQ(r.status, 0) << "allocation " << n;
+	EXPECT_EQ(r.signal, 0) << "allocation " << n;
+	EXPECT_EQ(r.greske, "") << "allocation " << n;
+	return r.izlaz;
+}
+
+std::vector<Alokacija> Alokacije(const std::string &ulaz)
+{
+	std::string trag = testing::TempDir() + "procesori-trag";
+	std::string izlaz = SaKvarom(ulaz, 0, trag);
+	EXPECT_EQ(izlaz, Izlaz(ulaz));
+	std::vector<Alokacija> sve;
+	std::ifstream f(trag);
+	Alokacija a{};
+	while (f >> a.broj >> a.velicina >> a.procitano)
+		sve.push_back(a);
+	return sve;
+}
+
+// What the session writes when allocation a fails.  Before any input is read
+// the head is being made: nothing at all.  Right after the letter a, the
+// entry is refused: the menu comes again and the entry's answers are read as
+// menu letters, just as if that letter were not in the input at all.  Anywhere
+// else a read is under way, and it fails as if input ended there.
+std::string Ocekivano(const std::string &ulaz, const Alokacija &a)
+{
+	size_t o = static_cast<size_t>(a.procitano);
+	if (o == 0)
+		return "";
+	if (ulaz[o - 1] == 'a') {
+		std::string pre = Izlaz(ulaz.substr(0, o - 1));
+		std::string bez = Izlaz(ulaz.substr(0, o - 1) + ulaz.substr(o));
+		EXPECT_EQ(bez.compare(0, pre.size(), pre), 0);
+		return pre + "\n" + kMeni + bez.substr(pre.size());
+	}
+	return Izlaz(ulaz.substr(0, o));
+}
+
+TEST(KvarAlokacije, SvakaRedomMenjaSamoSvojZapis)
+{
+	std::vector<Alokacija> sve = Alokacije(kSesija);
+	ASSERT_GE(sve.size(), 12u);
+	int odbijenih = 0, citanja = 0;
+	for (const Alokacija &a : sve) {
+		std::string ocekivano = Ocekivano(kSesija, a);
+		EXPECT_EQ(SaKvarom(kSesija, a.broj), ocekivano)
+		        << "allocation " << a.broj << " of " << a.velicina
+		        << " bytes at input byte " << a.procitano;
+		odbijenih += a.procitano > 0 && kSesija[a.procitano - 1] == 'a';
+		citanja += a.procitano > 0 && kSesija[a.procitano - 1] != 'a';
+	}
+	EXPECT_EQ(odbijenih, 2 * 4); // each entry's record and its name
+	EXPECT_GE(citanja, 4);       // each price read
+	EXPECT_EQ(SaKvarom(kSesija, static_cast<long>(sve.size()) + 1), Izlaz(kSesija));
+	std::cout << "[ failed in turn ] " << sve.size() << " allocations\n";
+}
+
+TEST(VelikiUlaz, ImeOd64MiBZadrzavaPrvih255Bajtova)
+{
+	// The input is written a piece at a time, so that this process stays
+	// small and measures only the program.
+	std::string ulaz = testing::TempDir() + "procesori-64mib";
+	std::string prvih;
+	for (int i = 0; i < 255; i++)
+		prvih += static_cast<char>('A' + i % 26);
+	{
+		std::ofstream f(ulaz, std::ios::binary);
+		f << "a " << prvih;
+		std::string komad(1 << 20, 'x');
+		for (int i = 0; i < 64; i++)
+			f << komad;
+		f << " 7 8\nb\ne\n";
+	}
+	std::string vrh = testing::TempDir() + "procesori-vrh";
+	Opcije o;
+	o.putanjaUlaza = ulaz;
+	o.argumenti = {"-f", "%M", "-o", vrh, kProgram};
+	Ishod r = Pokreni("/usr/bin/time", "", o);
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.greske, "");
+	EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni + Red(1, prvih, 7, "8") + "\n" + kMeni);
+#ifndef PROCESORI_SANITIZE
+	long kib = std::stol("0" + Procitaj(vrh));
+	std::cout << "[ peak memory    ] " << kib << " KiB for a 64 MiB name\n";
+	EXPECT_GT(kib, 0);
+	EXPECT_LT(kib, 16 * 1024);
+#endif
+	std::remove(ulaz.c_str());
+}
+
+TEST(VelikiUlaz, DvestaHiljadaZapisaPaIzlaz)
+{
+	std::string ulaz;
+	for (int i = 0; i < 200000; i++)
+		ulaz += "a p" + std::to_string(i) + " " + std::to_string(i % 4096) + " 2.5\n";
+	Opcije o;
+	o.odbaciIzlaz = true;
+	Ishod r = Pokreni(kProgram, ulaz + "c 100000\nc 1\ne\n", o);
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.signal, 0);
+	EXPECT_EQ(r.greske, "");
+}
+
+struct Kraj {
+	const char *ulaz;
+	std::string izlaz;
+};
+
+void PrintTo(const Kraj &k, std::ostream *os)
+{
+	*os << testing::PrintToString(std::string(k.ulaz));
+}
+
+class KrajUlaza : public testing::TestWithParam<Kraj>
+{
+};
+
+TEST_P(KrajUlaza, UsredUnosaIliBrisanja)
+{
+	EXPECT_EQ(Izlaz(GetParam().ulaz), GetParam().izlaz);
+}
+
+// Input ending inside an entry still gets the entry's remaining questions,
+// then the menu, and then the session ends.
+INSTANTIATE_TEST_SUITE_P(
+        Tabela, KrajUlaza,
+        testing::Values(Kraj{"a", kMeni + kPitanja + "\n" + kMeni},
+                        Kraj{"a Alfa", kMeni + kPitanja + "\n" + kMeni},
+                        Kraj{"a Alfa 10", kMeni + kPitanja + "\n" + kMeni},
+                        Kraj{"a Alfa 10 ", kMeni + kPitanja + "\n" + kMeni},
+                        Kraj{"a Alfa 10 2", kMeni + kPitanja + "\n" + kMeni},
+                        Kraj{"c", kMeni + "Unesite redni broj\n\n" + kMeni},
+                        Kraj{"a A 1 1\nc 1\nc", kMeni + kPitanja + "\n" + kMeni +
+                                                        "Unesite redni broj\n\n" + kMeni +
+                                                        "Unesite redni broj\n\n" + kMeni},
+                        Kraj{"a A 1 1 b", kMeni + kPitanja + "\n" + kMeni + Red(1, "A", 1, "1") +
+                                                  "\n" + kMeni}));
+
+// The answers of one entry, then a listing that shows what was stored, or
+// that never comes when a read failed and ended the session.
+struct Granica {
+	const char *odgovori;
+	const char *red; // the record line's fields after the name, or "" for none
+};
+
+void PrintTo(const Granica &g, std::ostream *os)
+{
+	*os << testing::PrintToString(std::string(g.odgovori));
+}
+
+class GraniceBrojeva : public testing::TestWithParam<Granica>
+{
+};
+
+TEST_P(GraniceBrojeva, CuvaSeIliSesijaStaje)
+{
+	const Granica &g = GetParam();
+	std::string izlaz = kMeni + kPitanja + "\n" + kMeni;
+	if (*g.red != '\0')
+		izlaz += "NO: 1 | Naziv procesora: A | " + std::string(g.red) + "\n\n" + kMeni;
+	EXPECT_EQ(Izlaz("a A " + std::string(g.odgovori) + "\nb\ne\n"), izlaz);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Tabela, GraniceBrojeva,
+        testing::Values(
+                Granica{"2147483647 1", "Brzina procesora: 2147483647 | Cena procesora: 1"},
+                Granica{"-2147483648 1", "Brzina procesora: -2147483648 | Cena procesora: 1"},
+                Granica{"2147483648 1", ""}, Granica{"-2147483649 1", ""},
+                Granica{"1 3.4028234e38", "Brzina procesora: 1 | Cena procesora: 3.40282e+038"},
+                Granica{"1 1e39", "Brzina procesora: 1 | Cena procesora: inf"},
+                Granica{"1 -1e300", "Brzina procesora: 1 | Cena procesora: -inf"},
+                Granica{"1 1e-46", "Brzina procesora: 1 | Cena procesora: 0"},
+                Granica{"1 1.4e-45", "Brzina procesora: 1 | Cena procesora: 1.4013e-045"},
+                Granica{"1 1e400", ""}, Granica{"1 -", ""}, Granica{"1 .", ""}, Granica{"1 1e", ""},
+                Granica{"1 inf", ""}, Granica{"1 nan", ""}, Granica{"- 1", ""},
+                Granica{"1 0x10", ""}, // reads 0, and x then leaves the menu
+                Granica{"0x10 1", ""}, // reads 0, the price question x10 fails
+                Granica{"007 00.50", "Brzina procesora: 7 | Cena procesora: 0.5"}));
+
+TEST(NeprijateljskaImena, SvakiBajtOsimRazmakaPrikazanKakoJe)
+{
+	std::string ime;
+	for (int c = 1; c < 256; c++)
+		if (c != ' ' && (c < '\t' || c > '\r'))
+			ime += static_cast<char>(c);
+	ASSERT_EQ(ime.size(), 249u);
+	EXPECT_EQ(Izlaz("a " + ime + " 1 2\nb\ne\n"),
+	          kMeni + kPitanja + "\n" + kMeni + Red(1, ime, 1, "2") + "\n" + kMeni);
+}
+
+TEST(NeprijateljskaImena, NulJeDeoRecaIZavrsavaPrikaz)
+{
+	std::string ulaz = std::string("a AB\0CD 1 2\n", 12) + "a " + std::string(300, '\0') +
+	                   " 3 4\na \x1b[2J\x1b]0;x\x07\xc5\xa1\xff 5 6\nb\ne\n";
+	EXPECT_EQ(Izlaz(ulaz),
+	          kMeni + kPitanja + "\n" + kMeni + kPitanja + "\n" + kMeni + kPitanja + "\n" +
+	                  kMeni + Red(1, "AB", 1, "2") + Red(2, "", 3, "4") +
+	                  Red(3, "\x1b[2J\x1b]0;x\x07\xc5\xa1\xff", 5, "6") + "\n" + kMeni);
+}
+
+TEST(Cev, SvakoPitanjeStizePreOdgovora)
+{
+	Dijalog d = Zapocni(kProgram);
+	ASSERT_GT(d.pid, 0);
+	bool ok = false;
+	auto Cekaj = [&](const std::string &kraj) {
+		std::string s = CitajDo(d, kraj, 10000, ok);
+		EXPECT_TRUE(ok) << "waiting for " << kraj << ", got " << s;
+		// Nothing more may come until the answer is sent.
+		std::string visak = CitajDo(d, "\n", 100, ok);
+		EXPECT_EQ(visak, "");
+		return s;
+	};
+	auto Posalji = [&](const std::string &s) {
+		ASSERT_EQ(write(d.ka, s.data(), s.size()), static_cast<ssize_t>(s.size()));
+	};
+	EXPECT_EQ(Cekaj(kMeni), kMeni);
+	Posalji("a\n");
+	EXPECT_EQ(Cekaj("Unesite ime\n"), "Unesite ime\n");
+	Posalji("Alfa\n");
+	EXPECT_EQ(Cekaj("Unesite brzinu\n"), "Unesite brzinu\n");
+	Posalji("2200\n");
+	EXPECT_EQ(Cekaj("(ceo ili decimalan broj)\n"), "Unesite cenu (ceo ili decimalan broj)\n");
+	Posalji("99.5\n");
+	EXPECT_EQ(Cekaj(kMeni), "\n" + kMeni);
+	Posalji("b\n");
+	EXPECT_EQ(Cekaj(kMeni), Red(1, "Alfa", 2200, "99.5") + "\n" + kMeni);
+	Posalji("e\n");
+	EXPECT_EQ(Zavrsi(d), 0);
+}
+
+} // namespace
