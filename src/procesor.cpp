@@ -52,6 +52,8 @@ void FormatirajCenu(char *buf, size_t n, float c)
 	if (ima >= 3)
 		return;
 	size_t dodaj = 3 - ima;
+	if (std::strlen(buf) + dodaj >= n)
+		return;
 	std::memmove(cifre + dodaj, cifre, ima + 1);
 	std::memset(cifre, '0', dodaj);
 }
@@ -116,7 +118,7 @@ void Popuni(Procesor *r)
 		r->cena = static_cast<float>(cena);
 }
 
-// Returns the first slot of t[od..do) whose record is faster than brzina.
+// Returns the first slot in [od, dok) whose record is faster than brzina.
 Procesor **PrviBrzi(Procesor **od, Procesor **dok, int32_t brzina)
 {
 	return std::upper_bound(od, dok, brzina,

@@ -2,6 +2,7 @@
 #include "pokretanje.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -112,15 +113,23 @@ Ishod Pokreni(const std::string &program, const std::string &ulaz, const Opcije 
 		ka = -1;
 	}
 	char buf[65536];
+	auto rok = std::chrono::steady_clock::now() + std::chrono::seconds(opcije.sekundi);
 	while (true) {
 		struct pollfd p[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {ka, POLLOUT, 0}};
 		if (out[0] < 0 && err[0] < 0)
 			break;
-		if (poll(p, 3, -1) < 0) {
-			if (errno == EINTR)
-				continue;
+		int ostalo = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+		                                      rok - std::chrono::steady_clock::now())
+		                                      .count());
+		if (ostalo <= 0) {
+			kill(pid, SIGKILL);
 			break;
 		}
+		int n = poll(p, 3, ostalo);
+		if (n < 0 && errno != EINTR)
+			break;
+		if (n <= 0)
+			continue;
 		if (p[2].revents & (POLLOUT | POLLERR | POLLHUP)) {
 			ssize_t n = write(ka, ulaz.data() + poslato, ulaz.size() - poslato);
 			if (n > 0)
@@ -148,6 +157,9 @@ Ishod Pokreni(const std::string &program, const std::string &ulaz, const Opcije 
 	}
 	if (ka >= 0)
 		close(ka);
+	for (int fd : {out[0], err[0]})
+		if (fd >= 0)
+			close(fd);
 	Sacekaj(pid, ishod);
 	return ishod;
 }

@@ -18,6 +18,7 @@ struct Opcije {
 	bool ulazIzDatoteke = false;        // stdin a regular file rather than a pipe
 	std::string putanjaUlaza;           // stdin this file instead of the text given
 	bool odbaciIzlaz = false;           // stdout to /dev/null, not collected
+	int sekundi = 120;                  // then the child is killed as hung
 };
 
 // Runs program with stdin fed from the bytes of ulaz (closed after them).
