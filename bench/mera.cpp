@@ -127,10 +127,15 @@ std::string Puta(const std::string &s, int n)
 	return r;
 }
 
+constexpr int kSudi = 3; // fewer rounds than this are too noisy to judge
+bool sudi = true;
+
 void Red(const char *sta, const std::string &cifra, const char *cilj, bool ok)
 {
 	std::printf("| %-64s | %15s | %-8s | %-6s |\n", sta, cifra.c_str(), cilj,
-	            ok ? "met" : "MISSED");
+	            !sudi ? "-"
+	            : ok  ? "met"
+	                  : "MISSED");
 }
 
 std::string Broj(const char *format, double x)
@@ -150,6 +155,7 @@ int main(int argc, char **argv)
 	}
 	std::string program = argv[1];
 	int krugova = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+	sudi = krugova >= kSudi;
 	char sablon[] = "/tmp/procesori-mera-XXXXXX";
 	if (mkdtemp(sablon) == nullptr) {
 		std::perror("mkdtemp");
