@@ -1,6 +1,7 @@
 // jedinice.cpp: the chain's links and the speed listing, seen from inside.
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
