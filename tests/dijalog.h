@@ -31,11 +31,12 @@ inline std::string Red(int broj, const std::string &naziv, int brzina, const std
 	       "\n";
 }
 
-// Runs the program on ulaz and checks what every run must show: exit 0, no
-// signal, nothing on stderr.  Returns its stdout.
-inline std::string Izlaz(const std::string &ulaz, const Opcije &opcije = {})
+// Runs the program (or another command) on ulaz and checks what every run
+// must show: exit 0, no signal, nothing on stderr.  Returns its stdout.
+inline std::string Izlaz(const std::string &ulaz, const Opcije &opcije = {},
+                         const std::string &program = kProgram)
 {
-	Ishod r = Pokreni(kProgram, ulaz, opcije);
+	Ishod r = Pokreni(program, ulaz, opcije);
 	EXPECT_EQ(r.status, 0);
 	EXPECT_EQ(r.signal, 0);
 	EXPECT_EQ(r.greske, "");

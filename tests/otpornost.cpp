@@ -38,11 +38,8 @@ std::string SaKvarom(const std::string &ulaz, long n, const std::string &trag = 
 	o.okruzenje = {"PROCESORI_KVAR=" + std::to_string(n)};
 	if (!trag.empty())
 		o.okruzenje.push_back("PROCESORI_TRAG=" + trag);
-	Ishod r = Pokreni(PROCESORI_KVAR, ulaz, o);
-	EXPECT_EQ(r.status, 0) << "allocation " << n;
-	EXPECT_EQ(r.signal, 0) << "allocation " << n;
-	EXPECT_EQ(r.greske, "") << "allocation " << n;
-	return r.izlaz;
+	SCOPED_TRACE("allocation " + std::to_string(n));
+	return Izlaz(ulaz, o, PROCESORI_KVAR);
 }
 
 std::vector<Alokacija> Alokacije(const std::string &ulaz)
@@ -116,10 +113,8 @@ TEST(VelikiUlaz, ImeOd64MiBZadrzavaPrvih255Bajtova)
 	Opcije o;
 	o.putanjaUlaza = ulaz;
 	o.argumenti = {"-f", "%M", "-o", vrh, kProgram};
-	Ishod r = Pokreni("/usr/bin/time", "", o);
-	EXPECT_EQ(r.status, 0);
-	EXPECT_EQ(r.greske, "");
-	EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni + Red(1, prvih, 7, "8") + "\n" + kMeni);
+	EXPECT_EQ(Izlaz("", o, "/usr/bin/time"),
+	          kMeni + kPitanja + "\n" + kMeni + Red(1, prvih, 7, "8") + "\n" + kMeni);
 #ifndef PROCESORI_SANITIZE
 	long kib = std::stol("0" + Procitaj(vrh));
 	std::cout << "[ peak memory    ] " << kib << " KiB for a 64 MiB name\n";
@@ -136,10 +131,7 @@ TEST(VelikiUlaz, DvestaHiljadaZapisaPaIzlaz)
 		ulaz += "a p" + std::to_string(i) + " " + std::to_string(i % 4096) + " 2.5\n";
 	Opcije o;
 	o.odbaciIzlaz = true;
-	Ishod r = Pokreni(kProgram, ulaz + "c 100000\nc 1\ne\n", o);
-	EXPECT_EQ(r.status, 0);
-	EXPECT_EQ(r.signal, 0);
-	EXPECT_EQ(r.greske, "");
+	EXPECT_EQ(Izlaz(ulaz + "c 100000\nc 1\ne\n", o), "");
 }
 
 struct Kraj {

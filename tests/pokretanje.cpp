@@ -125,10 +125,10 @@ Ishod Pokreni(const std::string &program, const std::string &ulaz, const Opcije 
 			kill(pid, SIGKILL);
 			break;
 		}
-		int n = poll(p, 3, ostalo);
-		if (n < 0 && errno != EINTR)
+		int spremnih = poll(p, 3, ostalo);
+		if (spremnih < 0 && errno != EINTR)
 			break;
-		if (n <= 0)
+		if (spremnih <= 0)
 			continue;
 		if (p[2].revents & (POLLOUT | POLLERR | POLLHUP)) {
 			ssize_t n = write(ka, ulaz.data() + poslato, ulaz.size() - poslato);

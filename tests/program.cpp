@@ -95,9 +95,7 @@ TEST(Argumenti, SuZanemareni)
 {
 	Opcije o;
 	o.argumenti = {"--help", "-x", "datoteka"};
-	Ishod r = Pokreni(kProgram, "a A 1 1\nb\ne\n", o);
-	EXPECT_EQ(r.status, 0);
-	EXPECT_EQ(r.izlaz, Izlaz("a A 1 1\nb\ne\n"));
+	EXPECT_EQ(Izlaz("a A 1 1\nb\ne\n", o), Izlaz("a A 1 1\nb\ne\n"));
 }
 
 } // namespace
