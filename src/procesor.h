@@ -3,6 +3,7 @@
 #define PROCESOR_H
 
 #include <cstdint>
+#include <iosfwd>
 
 // One class is both the catalogue and a processor in it.  The instance with no
 // predecessor is the head: it holds the count, the last record and the table
@@ -43,5 +44,21 @@ public:
 	void Trazi(Procesor *glava, int32_t broj);
 	void Meni();
 };
+
+// Reading the answers from in's stream buffer.  Each read first skips
+// whitespace (space, \t, \n, \v, \f, \r).  A read that fails, and the end of
+// input, fail every later read on in; a read error also sets in's badbit.
+bool CitajIzbor(std::istream &in, char &izbor);
+bool CitajNaziv(std::istream &in, char *naziv);
+bool CitajCeo(std::istream &in, int32_t &broj);
+bool CitajCenu(std::istream &in, double &cena);
+
+// The console after the dialogue.  The first write that fails, and the first
+// read that fails with an error rather than at the end of input, end the
+// dialogue; their error numbers are kept here.
+int GreskaPisanja();
+int GreskaCitanja();
+// Hands whatever is still pending to standard output; false when that fails.
+bool IsprazniIzlaz();
 
 #endif

@@ -4,10 +4,24 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "pokretanje.h"
 
-inline const std::string kProgram = PROCESORI;
+// The command that runs program here: under the emulator, when there is one.
+inline std::vector<std::string> Komanda(const std::string &program)
+{
+	std::vector<std::string> k;
+	if (std::string(PROCESORI_EMULATOR) != "")
+		k.emplace_back(PROCESORI_EMULATOR);
+	k.push_back(program);
+	return k;
+}
+
+inline const std::vector<std::string> kProgram = Komanda(PROCESORI);
+
+// True where the program writes each line end as CR LF (the Windows console).
+inline const bool kCrLf = PROCESORI_CRLF;
 
 inline const std::string kMeni = "Izaberite opciju (unesite slovo i pritisnite ENTER)\n"
                                  "\n"
@@ -31,16 +45,41 @@ inline std::string Red(int broj, const std::string &naziv, int brzina, const std
 	       "\n";
 }
 
-// Runs the program (or another command) on ulaz and checks what every run
-// must show: exit 0, no signal, nothing on stderr.  Returns its stdout.
-inline std::string Izlaz(const std::string &ulaz, const Opcije &opcije = {},
-                         const std::string &program = kProgram)
+// Output written with CR LF line ends, as LF alone; fails the test where a
+// line end lacks its CR.  The program itself never writes a CR.
+inline std::string BezCr(const std::string &s)
 {
-	Ishod r = Pokreni(program, ulaz, opcije);
+	std::string r;
+	for (size_t i = 0; i < s.size(); i++) {
+		if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')
+			continue;
+		EXPECT_FALSE(s[i] == '\n' && (i == 0 || s[i - 1] != '\r'))
+		        << "a line end without CR at byte " << i;
+		r += s[i];
+	}
+	return r;
+}
+
+// Runs the program (or another command) on ulaz and checks what every run
+// must show: exit 0, no signal, nothing on stderr.  Returns the whole outcome,
+// its stdout with LF line ends.
+inline Ishod Sesija(const std::string &ulaz, const Opcije &opcije = {},
+                    const std::vector<std::string> &komanda = kProgram)
+{
+	Ishod r = Pokreni(komanda, ulaz, opcije);
 	EXPECT_EQ(r.status, 0);
 	EXPECT_EQ(r.signal, 0);
 	EXPECT_EQ(r.greske, "");
-	return r.izlaz;
+	if (kCrLf)
+		r.izlaz = BezCr(r.izlaz);
+	return r;
+}
+
+// The same, for its stdout alone.
+inline std::string Izlaz(const std::string &ulaz, const Opcije &opcije = {},
+                         const std::vector<std::string> &komanda = kProgram)
+{
+	return Sesija(ulaz, opcije, komanda).izlaz;
 }
 
 #endif

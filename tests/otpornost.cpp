@@ -1,10 +1,12 @@
 // otpornost.cpp: the real binary against failed allocations, huge and hostile
 // input, input that ends anywhere, and a reader at the other end of a pipe.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "dijalog.h"
@@ -29,26 +31,43 @@ struct Alokacija {
 	long procitano; // bytes of input read when it was made
 };
 
+// A file of this test's own in the temporary folder, gone before and after.
+struct Privremena {
+	std::string put;
+	explicit Privremena(const std::string &ime)
+	{
+		static int redni = 0;
+		put = (std::filesystem::temp_directory_path() /
+		       ("procesori-" + std::to_string(getpid()) + "-" + std::to_string(++redni) +
+		        "-" + ime))
+		              .string();
+		std::filesystem::remove(put);
+	}
+	~Privremena()
+	{
+		std::filesystem::remove(put);
+	}
+};
+
 // Runs the program built with the failing allocator, failing allocation n
-// (none when n is 0), and checks the run ended cleanly with nothing leaked.
-std::string SaKvarom(const std::string &ulaz, long n, const std::string &trag = "")
+// (none when n is 0) and with "+" every one after it too, and checks the run
+// ended cleanly with nothing leaked.
+std::string SaKvarom(const std::string &ulaz, const std::string &n, const std::string &trag = "")
 {
 	Opcije o;
 	o.ulazIzDatoteke = true; // so that the allocator can tell how far input was read
-	o.okruzenje = {"PROCESORI_KVAR=" + std::to_string(n)};
-	if (!trag.empty())
-		o.okruzenje.push_back("PROCESORI_TRAG=" + trag);
-	SCOPED_TRACE("allocation " + std::to_string(n));
-	return Izlaz(ulaz, o, PROCESORI_KVAR);
+	o.okruzenje = {"PROCESORI_KVAR=" + n, "PROCESORI_TRAG=" + trag};
+	SCOPED_TRACE("allocation " + n);
+	return Izlaz(ulaz, o, Komanda(PROCESORI_KVAR));
 }
 
 std::vector<Alokacija> Alokacije(const std::string &ulaz)
 {
-	std::string trag = testing::TempDir() + "procesori-trag";
-	std::string izlaz = SaKvarom(ulaz, 0, trag);
+	Privremena trag("trag");
+	std::string izlaz = SaKvarom(ulaz, "0", trag.put);
 	EXPECT_EQ(izlaz, Izlaz(ulaz));
 	std::vector<Alokacija> sve;
-	std::ifstream f(trag);
+	std::ifstream f(trag.put);
 	Alokacija a{};
 	while (f >> a.broj >> a.velicina >> a.procitano)
 		sve.push_back(a);
@@ -56,10 +75,12 @@ std::vector<Alokacija> Alokacije(const std::string &ulaz)
 }
 
 // What the session writes when allocation a fails.  Before any input is read
-// the head is being made: nothing at all.  Right after the letter a, the
-// entry is refused: the menu comes again and the entry's answers are read as
-// menu letters, just as if that letter were not in the input at all.  Anywhere
-// else a read is under way, and it fails as if input ended there.
+// the streams and the head are being made: nothing at all.  Right after the
+// letter a, the entry is refused: the menu comes again and the entry's answers
+// are read as menu letters, just as if that letter were not in the input at
+// all.  Anywhere else a read is under way, and it fails as if input ended
+// there.  In this session every refused entry's name then leaves the menu or
+// lists and leaves, so failing every later allocation as well changes nothing.
 std::string Ocekivano(const std::string &ulaz, const Alokacija &a)
 {
 	size_t o = static_cast<size_t>(a.procitano);
@@ -77,19 +98,20 @@ std::string Ocekivano(const std::string &ulaz, const Alokacija &a)
 TEST(KvarAlokacije, SvakaRedomMenjaSamoSvojZapis)
 {
 	std::vector<Alokacija> sve = Alokacije(kSesija);
-	ASSERT_GE(sve.size(), 12u);
+	ASSERT_GE(sve.size(), 11u); // the head's 3 and 2 for each of the 4 entries
 	int odbijenih = 0, citanja = 0;
 	for (const Alokacija &a : sve) {
 		std::string ocekivano = Ocekivano(kSesija, a);
-		EXPECT_EQ(SaKvarom(kSesija, a.broj), ocekivano)
-		        << "allocation " << a.broj << " of " << a.velicina
-		        << " bytes at input byte " << a.procitano;
+		for (const char *dalje : {"", "+"})
+			EXPECT_EQ(SaKvarom(kSesija, std::to_string(a.broj) + dalje), ocekivano)
+			        << "allocation " << a.broj << dalje << " of " << a.velicina
+			        << " bytes at input byte " << a.procitano;
 		odbijenih += a.procitano > 0 && kSesija[a.procitano - 1] == 'a';
 		citanja += a.procitano > 0 && kSesija[a.procitano - 1] != 'a';
 	}
 	EXPECT_EQ(odbijenih, 2 * 4); // each entry's record and its name
-	EXPECT_GE(citanja, 4);       // each price read
-	EXPECT_EQ(SaKvarom(kSesija, static_cast<long>(sve.size()) + 1), Izlaz(kSesija));
+	EXPECT_EQ(citanja, 0);       // reading an answer allocates nothing
+	EXPECT_EQ(SaKvarom(kSesija, std::to_string(sve.size() + 1)), Izlaz(kSesija));
 	std::cout << "[ failed in turn ] " << sve.size() << " allocations\n";
 }
 
@@ -97,41 +119,44 @@ TEST(VelikiUlaz, ImeOd64MiBZadrzavaPrvih255Bajtova)
 {
 	// The input is written a piece at a time, so that this process stays
 	// small and measures only the program.
-	std::string ulaz = testing::TempDir() + "procesori-64mib";
+	Privremena ulaz("64mib");
 	std::string prvih;
 	for (int i = 0; i < 255; i++)
 		prvih += static_cast<char>('A' + i % 26);
 	{
-		std::ofstream f(ulaz, std::ios::binary);
+		std::ofstream f(ulaz.put, std::ios::binary);
 		f << "a " << prvih;
 		std::string komad(1 << 20, 'x');
 		for (int i = 0; i < 64; i++)
 			f << komad;
 		f << " 7 8\nb\ne\n";
 	}
-	std::string vrh = testing::TempDir() + "procesori-vrh";
 	Opcije o;
-	o.putanjaUlaza = ulaz;
-	o.argumenti = {"-f", "%M", "-o", vrh, kProgram};
-	EXPECT_EQ(Izlaz("", o, "/usr/bin/time"),
-	          kMeni + kPitanja + "\n" + kMeni + Red(1, prvih, 7, "8") + "\n" + kMeni);
+	o.putanjaUlaza = ulaz.put;
+	Ishod r = Sesija("", o);
+	EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni + Red(1, prvih, 7, "8") + "\n" + kMeni);
 #ifndef PROCESORI_SANITIZE
-	long kib = std::stol("0" + Procitaj(vrh));
-	std::cout << "[ peak memory    ] " << kib << " KiB for a 64 MiB name\n";
-	EXPECT_GT(kib, 0);
-	EXPECT_LT(kib, 16 * 1024);
+	std::cout << "[ peak memory    ] " << r.kib << " KiB for a 64 MiB name\n";
+	EXPECT_GT(r.kib, 0);
+	EXPECT_LT(r.kib, 16 * 1024);
 #endif
-	std::remove(ulaz.c_str());
 }
 
-TEST(VelikiUlaz, DvestaHiljadaZapisaPaIzlaz)
+TEST(VelikiUlaz, DvestaHiljadaZapisaDvaBrisanjaPaPregled)
 {
-	std::string ulaz;
-	for (int i = 0; i < 200000; i++)
+	const int n = 200000;
+	std::string ulaz, spisak;
+	for (int i = 0; i < n; i++)
 		ulaz += "a p" + std::to_string(i) + " " + std::to_string(i % 4096) + " 2.5\n";
-	Opcije o;
-	o.odbaciIzlaz = true;
-	EXPECT_EQ(Izlaz(ulaz + "c 100000\nc 1\ne\n", o), "");
+	// Deleting position 100000 takes p99999; then position 1 takes p0.
+	for (int i = 1, broj = 1; i < n; i++)
+		if (i != 99999)
+			spisak += Red(broj++, "p" + std::to_string(i), i % 4096, "2.5");
+	std::string izlaz = Izlaz(ulaz + "c 100000\nc 1\nb\ne\n");
+	std::string kraj = spisak + "\n" + kMeni;
+	ASSERT_GE(izlaz.size(), kraj.size());
+	EXPECT_TRUE(izlaz.compare(izlaz.size() - kraj.size(), kraj.size(), kraj) == 0)
+	        << "the listing after the deletions differs";
 }
 
 struct Kraj {
@@ -260,7 +285,7 @@ TEST(Cev, SvakoPitanjeStizePreOdgovora)
 	Posalji("b\n");
 	EXPECT_EQ(Cekaj(kMeni), Red(1, "Alfa", 2200, "99.5") + "\n" + kMeni);
 	Posalji("e\n");
-	EXPECT_EQ(Zavrsi(d), 0);
+	EXPECT_EQ(Zavrsi(d).status, 0);
 }
 
 } // namespace

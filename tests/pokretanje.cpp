@@ -1,14 +1,17 @@
-// pokretanje.cpp: child processes for the tests, fed and read through pipes.
+// pokretanje.cpp: child processes for the tests and the benchmark, fed and
+// read through pipes or files.
 #include "pokretanje.h"
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,48 +20,88 @@ extern char **environ;
 namespace
 {
 
-// Starts program with the given pipe ends as its stdin, stdout and stderr.
-int Rodi(const std::string &program, const std::vector<std::string> &argumenti,
-         const std::vector<std::string> &okruzenje, int ulaz, int izlaz, int greske)
+constexpr int kPrviSlobodan = 10; // the child's fds are moved above this first
+constexpr int kKorak = 20;        // ms between looks at a child that holds its pipes
+
+// The inherited environment, each NAME given in dodato replaced by its value.
+std::vector<std::string> Okruzenje(const std::vector<std::string> &dodato)
 {
 	std::vector<std::string> env;
-	for (char **e = environ; *e != nullptr; e++)
-		env.emplace_back(*e);
-	env.insert(env.end(), okruzenje.begin(), okruzenje.end());
-	std::vector<char *> envp;
-	for (auto &s : env)
-		envp.push_back(s.data());
-	envp.push_back(nullptr);
-	std::vector<std::string> args{program};
-	args.insert(args.end(), argumenti.begin(), argumenti.end());
-	std::vector<char *> argv;
-	for (auto &s : args)
-		argv.push_back(s.data());
-	argv.push_back(nullptr);
-
-	int pid = fork();
-	if (pid == 0) {
-		dup2(ulaz, 0);
-		dup2(izlaz, 1);
-		dup2(greske, 2);
-		for (int fd = 3; fd < 1024; fd++)
-			close(fd);
-		signal(SIGPIPE, SIG_DFL);
-		execve(program.c_str(), argv.data(), envp.data());
-		_exit(127);
+	for (char **e = environ; *e != nullptr; e++) {
+		std::string s = *e;
+		bool zamenjen = false;
+		for (const std::string &d : dodato)
+			zamenjen = zamenjen ||
+			           s.compare(0, d.find('=') + 1, d, 0, d.find('=') + 1) == 0;
+		if (!zamenjen)
+			env.push_back(s);
 	}
-	return pid;
+	env.insert(env.end(), dodato.begin(), dodato.end());
+	return env;
 }
 
-void Sacekaj(int pid, Ishod &ishod)
+std::vector<char *> Niz(std::vector<std::string> &s)
 {
-	int st = 0;
-	while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+	std::vector<char *> p;
+	for (std::string &x : s)
+		p.push_back(x.data());
+	p.push_back(nullptr);
+	return p;
+}
+
+// Starts the command with fds[0..2] as its stdin, stdout and stderr; -1 leaves
+// that stream closed.
+int Rodi(const std::vector<std::string> &komanda, const std::vector<std::string> &argumenti,
+         const std::vector<std::string> &okruzenje, const int fds[3], bool bezSigpipe)
+{
+	std::vector<std::string> args = komanda;
+	args.insert(args.end(), argumenti.begin(), argumenti.end());
+	std::vector<std::string> env = Okruzenje(okruzenje);
+	std::vector<char *> argv = Niz(args), envp = Niz(env);
+
+	int pid = fork();
+	if (pid != 0)
+		return pid;
+	// Moved out of the way first, since a pipe may have been given 0, 1 or 2.
+	int gore[3];
+	for (int i = 0; i < 3; i++)
+		gore[i] = fds[i] < 0 ? -1 : fcntl(fds[i], F_DUPFD, kPrviSlobodan);
+	for (int i = 0; i < 3; i++) {
+		if (gore[i] < 0)
+			close(i);
+		else
+			dup2(gore[i], i);
 	}
+	for (int fd = 3; fd < 1024; fd++)
+		close(fd);
+	signal(SIGPIPE, bezSigpipe ? SIG_IGN : SIG_DFL);
+	execve(argv[0], argv.data(), envp.data());
+	_exit(127);
+}
+
+void Zabelezi(int st, const rusage &ru, Ishod &ishod)
+{
 	if (WIFEXITED(st))
 		ishod.status = WEXITSTATUS(st);
 	if (WIFSIGNALED(st))
 		ishod.signal = WTERMSIG(st);
+	ishod.cpu = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+	            static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+	ishod.kib = ru.ru_maxrss;
+}
+
+// Waits for the child; with blokira false, only looks.  True once it ended.
+bool Sacekaj(int pid, Ishod &ishod, bool blokira)
+{
+	int st = 0;
+	rusage ru{};
+	int r;
+	while ((r = wait4(pid, &st, blokira ? 0 : WNOHANG, &ru)) < 0 && errno == EINTR) {
+	}
+	if (r != pid)
+		return r < 0; // no such child: nothing more to wait for
+	Zabelezi(st, ru, ishod);
+	return true;
 }
 
 // A temporary file holding tekst, open for reading at its start; -1 on failure.
@@ -81,101 +124,163 @@ int Datoteka(const std::string &tekst)
 	return fd;
 }
 
+// Reads what fd holds now into kuda; closes it and sets it to -1 at its end.
+void Pokupi(int &fd, std::string &kuda)
+{
+	char buf[65536];
+	ssize_t n;
+	while ((n = read(fd, buf, sizeof buf)) < 0 && errno == EINTR) {
+	}
+	if (n > 0) {
+		kuda.append(buf, static_cast<size_t>(n));
+		return;
+	}
+	if (n < 0 && errno == EAGAIN)
+		return;
+	close(fd);
+	fd = -1;
+}
+
+// Reads fd to its end, or as far as it goes without waiting.
+void Isprazni(int &fd, std::string &kuda)
+{
+	if (fd < 0)
+		return;
+	fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+	while (fd >= 0) {
+		size_t pre = kuda.size();
+		Pokupi(fd, kuda);
+		if (fd >= 0 && kuda.size() == pre)
+			break;
+	}
+	if (fd >= 0)
+		close(fd);
+	fd = -1;
+}
+
+void Zatvori(int &fd)
+{
+	if (fd >= 0)
+		close(fd);
+	fd = -1;
+}
+
+// The child's stdin as opcije say; ka is set to the write end of a pipe.
+int Ulaz(const std::string &ulaz, const Opcije &opcije, int &ka)
+{
+	ka = -1;
+	if (opcije.zatvorenUlaz)
+		return -1;
+	if (!opcije.putanjaUlaza.empty())
+		return open(opcije.putanjaUlaza.c_str(), O_RDONLY);
+	if (opcije.ulazIzDatoteke)
+		return Datoteka(ulaz);
+	int in[2];
+	if (pipe(in) != 0)
+		return -1;
+	ka = in[1];
+	fcntl(ka, F_SETFL, O_NONBLOCK);
+	if (ulaz.empty())
+		Zatvori(ka);
+	return in[0];
+}
+
+// The child's stdout as opcije say; od is set to the read end of a pipe.
+int Izlaz(const Opcije &opcije, int &od)
+{
+	od = -1;
+	if (opcije.zatvorenIzlaz)
+		return -1;
+	if (!opcije.putanjaIzlaza.empty())
+		return open(opcije.putanjaIzlaza.c_str(), O_WRONLY);
+	int out[2];
+	if (pipe(out) != 0)
+		return -1;
+	od = out[0];
+	if (opcije.izlazBezCitaoca)
+		Zatvori(od);
+	if (opcije.neblokirajuciIzlaz)
+		fcntl(out[1], F_SETFL, O_NONBLOCK);
+	return out[1];
+}
+
 } // namespace
 
-Ishod Pokreni(const std::string &program, const std::string &ulaz, const Opcije &opcije)
+Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
+              const Opcije &opcije)
 {
 	signal(SIGPIPE, SIG_IGN);
-	int in[2] = {-1, -1}, out[2], err[2];
-	if (!opcije.putanjaUlaza.empty())
-		in[0] = open(opcije.putanjaUlaza.c_str(), O_RDONLY);
-	else if (opcije.ulazIzDatoteke)
-		in[0] = Datoteka(ulaz);
-	else if (pipe(in) != 0)
+	int ka, od, err[2];
+	int fds[3] = {Ulaz(ulaz, opcije, ka), Izlaz(opcije, od), -1};
+	if (pipe(err) != 0)
 		return {};
-	if (in[0] < 0 || pipe(out) != 0 || pipe(err) != 0)
-		return {};
-	int nula = open("/dev/null", O_WRONLY);
-	int pid = Rodi(program, opcije.argumenti, opcije.okruzenje, in[0],
-	               opcije.odbaciIzlaz ? nula : out[1], err[1]);
-	close(nula);
-	close(in[0]);
-	close(out[1]);
-	close(err[1]);
+	fds[2] = err[1];
+	int pid = Rodi(komanda, opcije.argumenti, opcije.okruzenje, fds, opcije.bezSigpipe);
+	for (int &fd : fds)
+		Zatvori(fd);
+	int greske = err[0];
 
 	Ishod ishod;
 	size_t poslato = 0;
-	int ka = in[1];
-	if (ka >= 0)
-		fcntl(ka, F_SETFL, O_NONBLOCK);
-	if (ka >= 0 && ulaz.empty()) {
-		close(ka);
-		ka = -1;
-	}
-	char buf[65536];
+	bool gotov = false;
 	auto rok = std::chrono::steady_clock::now() + std::chrono::seconds(opcije.sekundi);
-	while (true) {
-		struct pollfd p[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {ka, POLLOUT, 0}};
-		if (out[0] < 0 && err[0] < 0)
-			break;
-		int ostalo = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-		                                      rok - std::chrono::steady_clock::now())
-		                                      .count());
+	while (!gotov) {
+		int citaj = opcije.neblokirajuciIzlaz ? -1 : od;
+		struct pollfd p[3] = {{citaj, POLLIN, 0}, {greske, POLLIN, 0}, {ka, POLLOUT, 0}};
+		auto ostalo = std::chrono::duration_cast<std::chrono::milliseconds>(
+		                      rok - std::chrono::steady_clock::now())
+		                      .count();
 		if (ostalo <= 0) {
 			kill(pid, SIGKILL);
+			ishod.istekao = true;
+			Sacekaj(pid, ishod, true);
 			break;
 		}
-		int spremnih = poll(p, 3, ostalo);
-		if (spremnih < 0 && errno != EINTR)
+		// With both pipes at their end only the child is left to wait for;
+		// otherwise look at it now and then, as a helper may hold them.
+		if (citaj < 0 && greske < 0 && ka < 0) {
+			gotov = Sacekaj(pid, ishod, true);
 			break;
-		if (spremnih <= 0)
-			continue;
-		if (p[2].revents & (POLLOUT | POLLERR | POLLHUP)) {
-			ssize_t n = write(ka, ulaz.data() + poslato, ulaz.size() - poslato);
+		}
+		int spremnih = poll(p, 3, static_cast<int>(std::min<long long>(ostalo, kKorak)));
+		if (spremnih > 0 && (p[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+			size_t deo = ulaz.size() - poslato % ulaz.size();
+			ssize_t n = write(ka, ulaz.data() + poslato % ulaz.size(), deo);
 			if (n > 0)
 				poslato += static_cast<size_t>(n);
-			if (n < 0 && errno != EAGAIN && errno != EINTR)
-				poslato = ulaz.size(); // the child closed its input early
-			if (poslato == ulaz.size()) {
-				close(ka);
-				ka = -1;
-			}
+			bool kraj = !opcije.beskrajanUlaz && poslato == ulaz.size();
+			if (kraj || (n < 0 && errno != EAGAIN && errno != EINTR))
+				Zatvori(ka); // all sent, or the child closed its input
 		}
-		int *fd[2] = {&out[0], &err[0]};
-		std::string *kuda[2] = {&ishod.izlaz, &ishod.greske};
-		for (int i = 0; i < 2; i++) {
-			if (!(p[i].revents & (POLLIN | POLLHUP | POLLERR)))
-				continue;
-			ssize_t n = read(*fd[i], buf, sizeof buf);
-			if (n > 0) {
-				kuda[i]->append(buf, static_cast<size_t>(n));
-			} else if (n == 0 || errno != EINTR) {
-				close(*fd[i]);
-				*fd[i] = -1;
-			}
-		}
+		if (spremnih > 0 && (p[0].revents & (POLLIN | POLLHUP | POLLERR)))
+			Pokupi(od, ishod.izlaz);
+		if (spremnih > 0 && (p[1].revents & (POLLIN | POLLHUP | POLLERR)))
+			Pokupi(greske, ishod.greske);
+		gotov = Sacekaj(pid, ishod, false);
 	}
-	if (ka >= 0)
-		close(ka);
-	for (int fd : {out[0], err[0]})
-		if (fd >= 0)
-			close(fd);
-	Sacekaj(pid, ishod);
+	Zatvori(ka);
+	Isprazni(od, ishod.izlaz);
+	Isprazni(greske, ishod.greske);
 	return ishod;
 }
 
-Dijalog Zapocni(const std::string &program)
+Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz, int izlaz)
 {
 	signal(SIGPIPE, SIG_IGN);
 	Dijalog d;
-	int in[2], out[2];
-	if (pipe(in) != 0 || pipe(out) != 0)
+	int in[2] = {ulaz, -1}, out[2] = {-1, izlaz}, err[2];
+	if ((ulaz < 0 && pipe(in) != 0) || (izlaz < 0 && pipe(out) != 0) || pipe(err) != 0)
 		return d;
-	d.pid = Rodi(program, {}, {}, in[0], out[1], out[1]);
-	close(in[0]);
-	close(out[1]);
+	int fds[3] = {in[0], out[1], err[1]};
+	d.pid = Rodi(komanda, {}, {}, fds, false);
+	if (ulaz < 0)
+		close(in[0]);
+	if (izlaz < 0)
+		close(out[1]);
+	close(err[1]);
 	d.ka = in[1];
 	d.od = out[0];
+	d.greske = err[0];
 	return d;
 }
 
@@ -198,13 +303,14 @@ std::string CitajDo(Dijalog &d, const std::string &kraj, int ms, bool &ok)
 	return procitano;
 }
 
-int Zavrsi(Dijalog &d)
+Ishod Zavrsi(Dijalog &d)
 {
-	close(d.ka);
+	Zatvori(d.ka);
 	Ishod ishod;
-	Sacekaj(d.pid, ishod);
-	close(d.od);
-	return ishod.status;
+	Sacekaj(d.pid, ishod, true);
+	Isprazni(d.od, ishod.izlaz);
+	Isprazni(d.greske, ishod.greske);
+	return ishod;
 }
 
 std::string Procitaj(const std::string &putanja)
@@ -213,4 +319,11 @@ std::string Procitaj(const std::string &putanja)
 	std::ostringstream s;
 	s << f.rdbuf();
 	return s.str();
+}
+
+bool Zapisi(const std::string &putanja, const std::string &tekst)
+{
+	std::ofstream f(putanja, std::ios::binary);
+	f << tekst;
+	return static_cast<bool>(f.flush());
 }

@@ -1,4 +1,5 @@
-// pokretanje.h: runs a program as a child process with a given input.
+// pokretanje.h: runs a program as a child process with a given input; used by
+// the tests and by the benchmark.
 #ifndef POKRETANJE_H
 #define POKRETANJE_H
 
@@ -6,39 +7,56 @@
 #include <vector>
 
 struct Ishod {
-	std::string izlaz;  // everything the child wrote to stdout
-	std::string greske; // everything it wrote to stderr
-	int status = -1;    // exit status, or -1 when it did not exit normally
-	int signal = 0;     // the signal that ended it, if one did
+	std::string izlaz;    // everything the child wrote to stdout
+	std::string greske;   // everything it wrote to stderr
+	int status = -1;      // exit status, or -1 when it did not exit normally
+	int signal = 0;       // the signal that ended it, if one did
+	double cpu = 0;       // seconds of CPU, user and system, of the child
+	long kib = 0;         // the child's peak resident memory
+	bool istekao = false; // killed at the deadline
 };
 
 struct Opcije {
-	std::vector<std::string> okruzenje; // "NAME=value" added to the current environment
+	std::vector<std::string> okruzenje; // "NAME=value", replacing an inherited NAME
 	std::vector<std::string> argumenti; // argv after the program's name
 	bool ulazIzDatoteke = false;        // stdin a regular file rather than a pipe
 	std::string putanjaUlaza;           // stdin this file instead of the text given
-	bool odbaciIzlaz = false;           // stdout to /dev/null, not collected
-	int sekundi = 120;                  // then the child is killed as hung
+	bool beskrajanUlaz = false;         // the text given again and again until the child ends
+	bool zatvorenUlaz = false;          // no stdin at all
+	std::string putanjaIzlaza;       // stdout this file (/dev/null, /dev/full), not collected
+	bool zatvorenIzlaz = false;      // no stdout at all
+	bool izlazBezCitaoca = false;    // stdout a pipe whose reader has gone
+	bool neblokirajuciIzlaz = false; // stdout a non-blocking pipe, read once the child ends
+	bool bezSigpipe = false;         // the child starts with SIGPIPE ignored
+	int sekundi = 120;               // then the child is killed as hung
 };
 
-// Runs program with stdin fed from the bytes of ulaz (closed after them).
-Ishod Pokreni(const std::string &program, const std::string &ulaz, const Opcije &opcije = {});
+// Runs komanda (the program's path, then any arguments of its own; an
+// emulator comes first) with stdin fed from the bytes of ulaz.  Waits for the
+// child itself, not for its pipes to close: a helper it leaves behind holding
+// them does not keep the run going.
+Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
+              const Opcije &opcije = {});
 
-// A child whose stdin and stdout are pipes held by the caller, for a dialogue
-// at the child's pace.
+// A child whose stdin and stdout are held by the caller, for a dialogue at
+// the child's pace.  Its stdin is ulaz when given, else a pipe written by ka;
+// its stdout izlaz when given, else a pipe read through od.
 struct Dijalog {
 	int pid = -1;
-	int ka = -1; // write end of the child's stdin
-	int od = -1; // read end of the child's stdout
+	int ka = -1;     // write end of the child's stdin
+	int od = -1;     // read end of the child's stdout
+	int greske = -1; // read end of the child's stderr
 };
-Dijalog Zapocni(const std::string &program);
+Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz = -1, int izlaz = -1);
 // Reads from the child until the text read so far ends with kraj, or timeout.
 // Returns what was read; false in ok when the child closed or time ran out.
 std::string CitajDo(Dijalog &d, const std::string &kraj, int ms, bool &ok);
-// Closes the child's stdin and waits for it; returns the exit status or -1.
-int Zavrsi(Dijalog &d);
+// Closes the child's stdin, waits for it and reads its stderr.
+Ishod Zavrsi(Dijalog &d);
 
 // Reads a whole file; empty when it cannot be read.
 std::string Procitaj(const std::string &putanja);
+// Writes tekst to a file; false when it cannot.
+bool Zapisi(const std::string &putanja, const std::string &tekst);
 
 #endif

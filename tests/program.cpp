@@ -1,6 +1,6 @@
 // program.cpp: the real binary, fed an input, its stdout compared byte for byte.
 #include <algorithm>
-#include <dirent.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -16,15 +16,9 @@ const std::string kTranskripti = TRANSKRIPTI;
 std::vector<std::string> Slucajevi()
 {
 	std::vector<std::string> imena;
-	DIR *d = opendir(kTranskripti.c_str());
-	if (d == nullptr)
-		return imena;
-	while (dirent *e = readdir(d)) {
-		std::string ime = e->d_name;
-		if (ime.size() > 3 && ime.compare(ime.size() - 3, 3, ".in") == 0)
-			imena.push_back(ime.substr(0, ime.size() - 3));
-	}
-	closedir(d);
+	for (const auto &e : std::filesystem::directory_iterator(kTranskripti))
+		if (e.path().extension() == ".in")
+			imena.push_back(e.path().stem().string());
 	std::sort(imena.begin(), imena.end());
 	return imena;
 }

@@ -1,0 +1,194 @@
+// konzola.cpp: the real binary when its output cannot be written or its input
+// cannot be read: one line on stderr and status 1, never a false success.
+#include <algorithm>
+#include <arpa/inet.h>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "dijalog.h"
+
+namespace
+{
+
+struct Slucaj {
+	const char *ime;
+	Opcije opcije;
+	std::string ulaz;
+	std::string greske; // the one line expected on stderr
+	const char *izlaz;  // the stdout expected, or nullptr where none can be read
+};
+
+void PrintTo(const Slucaj &s, std::ostream *os)
+{
+	*os << s.ime;
+}
+
+Opcije Sa(void (*podesi)(Opcije &))
+{
+	Opcije o;
+	o.sekundi = 20;
+	podesi(o);
+	return o;
+}
+
+class Kvar : public testing::TestWithParam<Slucaj>
+{
+};
+
+TEST_P(Kvar, JedanRedNaStderrIStatus1)
+{
+	const Slucaj &s = GetParam();
+	Ishod r = Pokreni(kProgram, s.ulaz, s.opcije);
+	EXPECT_FALSE(r.istekao) << "still running at the deadline";
+	EXPECT_EQ(r.signal, 0);
+	EXPECT_EQ(r.status, 1);
+	EXPECT_EQ(r.greske, s.greske);
+	if (s.izlaz != nullptr) {
+		EXPECT_EQ(r.izlaz, s.izlaz);
+	}
+	// Endless input to a program that cannot write must not pile up.
+	EXPECT_LT(r.kib, 16 * 1024);
+}
+
+const std::string kUnos = "a Alfa 2200 99.5\nb\ne\n";
+const std::string kBezKraja = "a x 1 1\nb\n";
+
+INSTANTIATE_TEST_SUITE_P(
+        Tabela, Kvar,
+        testing::Values(Slucaj{"dev_full", Sa([](Opcije &o) { o.putanjaIzlaza = "/dev/full"; }),
+                               kUnos, "procesori: write error: No space left on device\n", nullptr},
+                        Slucaj{"dev_full_bez_kraja", Sa([](Opcije &o) {
+	                               o.putanjaIzlaza = "/dev/full";
+	                               o.beskrajanUlaz = true;
+                               }),
+                               kBezKraja, "procesori: write error: No space left on device\n",
+                               nullptr},
+                        Slucaj{"izlaz_zatvoren", Sa([](Opcije &o) { o.zatvorenIzlaz = true; }),
+                               kUnos, "procesori: write error: Bad file descriptor\n", nullptr},
+                        Slucaj{"cev_bez_citaoca_bez_sigpipe", Sa([](Opcije &o) {
+	                               o.izlazBezCitaoca = true;
+	                               o.bezSigpipe = true;
+	                               o.beskrajanUlaz = true;
+                               }),
+                               kBezKraja, "procesori: write error: Broken pipe\n", nullptr},
+                        Slucaj{"ulaz_direktorijum", Sa([](Opcije &o) { o.putanjaUlaza = "/"; }), "",
+                               "procesori: read error: Is a directory\n", kMeni.c_str()},
+                        Slucaj{"ulaz_zatvoren", Sa([](Opcije &o) { o.zatvorenUlaz = true; }), "",
+                               "procesori: read error: Bad file descriptor\n", kMeni.c_str()}),
+        [](const testing::TestParamInfo<Slucaj> &i) { return std::string(i.param.ime); });
+
+// With SIGPIPE at its default, the kernel ends the program at the first write
+// to a pipe nobody reads, as it does any filter.
+TEST(Kvar, CevBezCitaocaSaSigpipeZavrsavaSignalom)
+{
+	Opcije o;
+	o.izlazBezCitaoca = true;
+	o.beskrajanUlaz = true;
+	o.sekundi = 20;
+	Ishod r = Pokreni(kProgram, kBezKraja, o);
+	EXPECT_FALSE(r.istekao);
+	EXPECT_EQ(r.signal, SIGPIPE);
+	EXPECT_EQ(r.greske, "");
+}
+
+// A non-blocking pipe that is read only once the program has ended: what
+// arrived is whole lines of the dialogue, then the program stopped.
+TEST(Kvar, NeblokirajucaCevKojuNikoNeCita)
+{
+	std::string ulaz, ocekivano = kMeni;
+	for (int i = 0; i < 300; i++) {
+		ulaz += "a p" + std::to_string(i) + " " + std::to_string(i) + " 1\n";
+		ocekivano += kPitanja + "\n" + kMeni;
+	}
+	std::string spisak;
+	for (int i = 0; i < 300; i++)
+		spisak += Red(i + 1, "p" + std::to_string(i), i, "1");
+	for (int i = 0; i < 20; i++) {
+		ulaz += "b\n";
+		ocekivano += spisak + "\n" + kMeni;
+	}
+	ASSERT_GT(ocekivano.size(), 4u * 65536); // far more than a pipe holds
+	Opcije o;
+	o.neblokirajuciIzlaz = true;
+	o.sekundi = 20;
+	Ishod r = Pokreni(kProgram, ulaz + "e\n", o);
+	EXPECT_EQ(r.status, 1);
+	EXPECT_EQ(r.greske, "procesori: write error: Resource temporarily unavailable\n");
+	ASSERT_FALSE(r.izlaz.empty());
+	EXPECT_LT(r.izlaz.size(), ocekivano.size());
+	EXPECT_EQ(ocekivano.compare(0, r.izlaz.size(), r.izlaz), 0);
+	EXPECT_EQ(r.izlaz.back(), '\n');
+}
+
+// A connection reset while the speed is awaited: the rest of the entry's
+// questions and the menu, as at the end of input, then the error and status 1.
+TEST(Kvar, GreskaCitanjaUsredUnosa)
+{
+	int slusa = socket(AF_INET, SOCK_STREAM, 0);
+	sockaddr_in a{};
+	a.sin_family = AF_INET;
+	a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+	socklen_t n = sizeof a;
+	ASSERT_EQ(bind(slusa, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+	ASSERT_EQ(listen(slusa, 1), 0);
+	ASSERT_EQ(getsockname(slusa, reinterpret_cast<sockaddr *>(&a), &n), 0);
+	int ka = socket(AF_INET, SOCK_STREAM, 0);
+	ASSERT_EQ(connect(ka, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+	int ulaz = accept(slusa, nullptr, nullptr);
+	ASSERT_GE(ulaz, 0);
+	close(slusa);
+
+	Dijalog d = Zapocni(kProgram, ulaz);
+	close(ulaz);
+	bool ok = false;
+	EXPECT_EQ(CitajDo(d, kMeni, 10000, ok), kMeni);
+	ASSERT_EQ(write(ka, "a Alfa ", 7), 7);
+	EXPECT_EQ(CitajDo(d, "Unesite brzinu\n", 10000, ok), "Unesite ime\nUnesite brzinu\n");
+	linger odmah{1, 0}; // closing then resets the connection
+	setsockopt(ka, SOL_SOCKET, SO_LINGER, &odmah, sizeof odmah);
+	close(ka);
+	Ishod r = Zavrsi(d);
+	EXPECT_EQ(r.izlaz, "Unesite cenu (ceo ili decimalan broj)\n\n" + kMeni);
+	EXPECT_EQ(r.status, 1);
+	EXPECT_EQ(r.greske, "procesori: read error: Connection reset by peer\n");
+}
+
+// Every line goes out as one write of its own, flushed as it ends: on a
+// socket that keeps each write a message apart, each message is one line.
+TEST(Izlaz, SvakiRedJeJedanUpis)
+{
+	int par[2];
+	ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, par), 0);
+	Dijalog d = Zapocni(kProgram, -1, par[1]);
+	close(par[1]);
+	std::string ulaz = "a Alfa 2200 99.5\na Beta 3000 1234567\nb\nd\nc 1\nb\ne\n";
+	ASSERT_EQ(write(d.ka, ulaz.data(), ulaz.size()), static_cast<ssize_t>(ulaz.size()));
+	std::string sve;
+	int poruka = 0;
+	char buf[4096];
+	ssize_t k;
+	while ((k = recv(par[0], buf, sizeof buf, 0)) > 0) {
+		std::string s(buf, static_cast<size_t>(k));
+		EXPECT_EQ(s.find('\n'), s.size() - 1) << "write " << poruka << ": " << s;
+		sve += s;
+		poruka++;
+	}
+	close(par[0]);
+	Ishod r = Zavrsi(d);
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.greske, "");
+	std::string alfa = Red(1, "Alfa", 2200, "99.5");
+	std::string beta = Red(2, "Beta", 3000, "1.23457e+006");
+	std::string poBrzini = Red(1, "Beta", 3000, "1.23457e+006") + Red(2, "Alfa", 2200, "99.5");
+	std::string posle = Red(1, "Beta", 3000, "1.23457e+006");
+	EXPECT_EQ(sve, kMeni + kPitanja + "\n" + kMeni + kPitanja + "\n" + kMeni + alfa + beta +
+	                       "\n" + kMeni + poBrzini + "\n" + kMeni + "Unesite redni broj\n\n" +
+	                       kMeni + posle + "\n" + kMeni);
+	EXPECT_EQ(poruka, static_cast<int>(std::count(sve.begin(), sve.end(), '\n')));
+}
+
+} // namespace
