@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "brojevi.h"
 #include "procesor.h"
 
 namespace
@@ -300,29 +301,29 @@ TEST_P(CitanjeOdgovora, CuvaSamoOnoStoJeProcitano)
 	EXPECT_EQ(std::signbit(r->cena), std::signbit(c.cena));
 }
 
-const float kBeskonacno = HUGE_VALF;
-
 INSTANTIATE_TEST_SUITE_P(
         Tabela, CitanjeOdgovora,
-        testing::Values(Citanje{"a A 2147483647 1.5", "A", 2147483647, 1.5f},
-                        Citanje{"a A -2147483648 1", "A", -2147483647 - 1, 1},
-                        Citanje{"a A 2147483648 1", "A", 0, 0},
-                        Citanje{"a A -2147483649 1", "A", 0, 0},
-                        Citanje{"a A 99999999999999999999 1", "A", 0, 0},
-                        Citanje{"a A 5.5", "A", 5, 0.5f}, Citanje{"a A 12abc 3", "A", 12, 0},
-                        Citanje{"a A +7 +2", "A", 7, 2}, Citanje{"a A 1 1e400", "A", 1, 0},
-                        Citanje{"a A 1 -1e400", "A", 1, 0},
-                        Citanje{"a A 1 1e39", "A", 1, kBeskonacno},
-                        Citanje{"a A 1 -1e39", "A", 1, -kBeskonacno},
-                        Citanje{"a A 1 3.4028235e38", "A", 1, 3.4028235e38f},
-                        Citanje{"a A 1 1e-50", "A", 1, 0}, Citanje{"a A 1 -0", "A", 1, -0.0f},
-                        Citanje{"a A 1 -", "A", 1, 0}, Citanje{"a A 1 .", "A", 1, 0},
-                        Citanje{"a A 1 1e", "A", 1, 0}, Citanje{"a A 1 inf", "A", 1, 0},
-                        Citanje{"a A 1 nan", "A", 1, 0}, Citanje{"a A 1 0x10", "A", 1, 0},
-                        Citanje{"a A 1 1.5e3", "A", 1, 1500}, Citanje{"a A x 1", "A", 0, 0},
-                        Citanje{"a", "", 0, 0}, Citanje{"a A", "A", 0, 0},
+        testing::Values(Citanje{"a", "", 0, 0}, Citanje{"a A", "A", 0, 0},
                         Citanje{"a A 3", "A", 3, 0}, Citanje{"a \t\r\n A\v\f 3 4", "A", 3, 4},
                         Citanje{"a Beta Dva 3000 5", "Beta", 0, 0}));
+
+class CitanjeBrojeva : public testing::TestWithParam<Broj>
+{
+};
+
+TEST_P(CitanjeBrojeva, CuvaSamoOnoStoJeProcitano)
+{
+	const Broj &b = GetParam();
+	Sesija s("a A " + std::string(b.odgovori) + "\nb\ne\n");
+	ASSERT_EQ(s.glava->broj, 1);
+	const Procesor *r = s.glava->sledeci;
+	EXPECT_STREQ(r->naziv, "A");
+	EXPECT_EQ(r->brzina, b.brzina);
+	EXPECT_EQ(r->cena, b.cena);
+	EXPECT_EQ(std::signbit(r->cena), std::signbit(b.cena));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, CitanjeBrojeva, testing::ValuesIn(kBrojevi));
 
 TEST(DugoIme, ZadrzavaPrvih255BajtovaIOdbacujeOstatak)
 {
@@ -348,5 +349,190 @@ TEST(DugoIme, SvakiBajtOsimRazmakaPripadaImenu)
 	EXPECT_EQ(r->naziv[10], '\0');
 	EXPECT_EQ(r->brzina, 1);
 }
+
+} // namespace
+
+namespace
+{
+
+// The price reader on one token, which must convert whole.
+double Cena(const std::string &token)
+{
+	std::istringstream in(token);
+	double v = -1;
+	EXPECT_TRUE(CitajCenu(in, v)) << token.substr(0, 80);
+	EXPECT_TRUE(in.eof()) << token.substr(0, 80);
+	return v;
+}
+
+// The same bits, so that -0 and 0 differ.
+std::string Bitovi(double v)
+{
+	char b[32];
+	std::snprintf(b, sizeof b, "%a", v);
+	return b;
+}
+
+// The decimal digits of 5 to the power n, most significant first.
+std::string PetNa(int n)
+{
+	std::vector<int> c{1}; // least significant first
+	for (int i = 0; i < n; i++) {
+		int prenos = 0;
+		for (int &d : c) {
+			int x = d * 5 + prenos;
+			d = x % 10;
+			prenos = x / 10;
+		}
+		if (prenos > 0)
+			c.push_back(prenos);
+	}
+	std::string s;
+	for (auto i = c.rbegin(); i != c.rend(); ++i)
+		s += static_cast<char>('0' + *i);
+	return s;
+}
+
+TEST(CitanjeCene, DugiZapisiDajuIstiDoubleKaoStrtod)
+{
+	std::mt19937 slucaj(9);
+	for (int krug = 0; krug < 3000; krug++) {
+		std::string t = slucaj() % 4 == 0 ? "-" : "";
+		int celih = static_cast<int>(slucaj() % 1200);
+		int decimala = static_cast<int>(slucaj() % 1200);
+		int nula = static_cast<int>(slucaj() % 400); // zeros first, then digits
+		for (int i = 0; i < celih; i++)
+			t += static_cast<char>('0' + (i < nula ? 0 : slucaj() % 10));
+		if (celih == 0 || slucaj() % 2 == 0) {
+			t += '.';
+			for (int i = 0; i < decimala; i++)
+				t += static_cast<char>('0' + (i < nula ? 0 : slucaj() % 10));
+		}
+		if (t.find_first_of("0123456789") == std::string::npos)
+			t += '7';
+		if (slucaj() % 2 == 0)
+			t += "e" + std::to_string(static_cast<int>(slucaj() % 1400) - 700);
+		double ocekivano = std::strtod(t.c_str(), nullptr);
+		if (std::isinf(ocekivano))
+			continue;
+		ASSERT_EQ(Bitovi(Cena(t)), Bitovi(ocekivano)) << "round " << krug << ": " << t;
+	}
+}
+
+TEST(CitanjeCene, NaPoloviniIzmeduDvaDoubleaOdlucujeIDalekaCifra)
+{
+	// 2^53 + 1 lies halfway between two doubles: even wins, unless any later
+	// digit, however far out, is not zero.
+	std::string pola = "9007199254740993";
+	std::string nule(2000, '0');
+	const char *slucajevi[] = {"", ".", "e0"};
+	for (const char *rep : slucajevi) {
+		std::string t = pola + rep;
+		EXPECT_EQ(Cena(t), 9007199254740992.0) << t;
+	}
+	EXPECT_EQ(Cena(pola + "." + nule), 9007199254740992.0);
+	EXPECT_EQ(Cena(pola + "." + nule + "1"), 9007199254740994.0);
+	EXPECT_EQ(Cena(pola + nule + "1e-2001"), 9007199254740994.0);
+	EXPECT_EQ(Cena(pola + nule + "e-2000"), 9007199254740992.0);
+	EXPECT_EQ(Cena("0." + nule + pola + "e2016"), 9007199254740992.0);
+
+	// 2^-1075 is halfway between 0 and the least subnormal: 752 digits.
+	std::string cifre = PetNa(1075);
+	ASSERT_EQ(cifre.size(), 752u);
+	std::string najmanji = "0." + std::string(1075 - cifre.size(), '0') + cifre;
+	EXPECT_EQ(Cena(najmanji), 0.0);
+	EXPECT_EQ(Cena(najmanji + "00000000000000000000000000000000000000000000000001"),
+	          std::numeric_limits<double>::denorm_min());
+	EXPECT_EQ(Bitovi(Cena(najmanji + nule + "1")),
+	          Bitovi(std::strtod((najmanji + nule + "1").c_str(), nullptr)));
+}
+
+TEST(CitanjeCene, VanDoubleaNeuspevaIKadJeZapisOgroman)
+{
+	const std::string dugo = "1" + std::string(100000, '0');
+	for (const std::string &t : {std::string("1e99999999999999999999999"), std::string("1e309"),
+	                             dugo + "e209", "-" + dugo + "." + dugo + "e300"}) {
+		std::istringstream in(t);
+		double v = 42;
+		EXPECT_FALSE(CitajCenu(in, v)) << t.substr(0, 40);
+		EXPECT_EQ(v, 42);
+	}
+}
+
+TEST(CitanjeCene, OgromniEksponentiISveNule)
+{
+	std::string nule(100000, '0');
+	EXPECT_EQ(Cena("0e99999999999999999999999"), 0.0);
+	EXPECT_EQ(Cena("1e-99999999999999999999999"), 0.0);
+	EXPECT_EQ(Bitovi(Cena("-" + nule)), Bitovi(-0.0));
+	EXPECT_EQ(Cena("0." + nule + "5e100001"), 5.0);
+	EXPECT_EQ(Cena("5" + nule + "e-100000"), 5.0);
+	// Zeros enough to outweigh any exponent a double has, offset by one.
+	std::string mnogo(1500000, '0');
+	EXPECT_EQ(Cena("0." + mnogo + "5e1500001"), 5.0);
+	EXPECT_EQ(Cena("5" + mnogo + "e-1500000"), 5.0);
+}
+
+// The name kept from a word, whose 256th byte on is dropped.
+std::string Naziv(const std::string &rec)
+{
+	std::istringstream in(rec + " ");
+	char naziv[Procesor::kNaziv];
+	EXPECT_TRUE(CitajNaziv(in, naziv));
+	return naziv;
+}
+
+std::string Puta(const std::string &s, int n)
+{
+	std::string r;
+	for (int i = 0; i < n; i++)
+		r += s;
+	return r;
+}
+
+struct Rez {
+	std::string rec;
+	std::string naziv;
+};
+
+void PrintTo(const Rez &r, std::ostream *os)
+{
+	*os << r.rec.size() << " bytes: " << testing::PrintToString(r.rec.substr(0, 12)) << "...";
+}
+
+class DugoImeUtf8 : public testing::TestWithParam<Rez>
+{
+};
+
+TEST_P(DugoImeUtf8, PresecaSeIspredNedovrsenogZnaka)
+{
+	EXPECT_EQ(Naziv(GetParam().rec), GetParam().naziv);
+}
+
+const std::string kS = "\xc5\xa0";         // Š, two bytes
+const std::string kEvro = "\xe2\x82\xac";  // €, three
+const std::string kLice = "\xf0\x9f\x98\x80"; // an emoji, four
+
+INSTANTIATE_TEST_SUITE_P(
+        Tabela, DugoImeUtf8,
+        testing::Values(
+                // The 255 bytes end with the lead byte of the 128th Š.
+                Rez{Puta(kS, 200), Puta(kS, 127)},
+                // They end with whole characters: kept as they are.
+                Rez{"x" + Puta(kS, 200), "x" + Puta(kS, 127)}, Rez{Puta(kEvro, 100), Puta(kEvro, 85)},
+                Rez{"x" + Puta(kEvro, 100), "x" + Puta(kEvro, 84)},
+                Rez{"xy" + Puta(kEvro, 100), "xy" + Puta(kEvro, 84)},
+                Rez{"xyz" + Puta(kLice, 70), "xyz" + Puta(kLice, 63)},
+                Rez{"xy" + Puta(kLice, 70), "xy" + Puta(kLice, 63)},
+                Rez{"x" + Puta(kLice, 70), "x" + Puta(kLice, 63)},
+                Rez{Puta(kLice, 70), Puta(kLice, 63)},
+                // Not UTF-8, or not split: the first 255 bytes.
+                Rez{std::string(254, 'x') + "\xff\x80", std::string(254, 'x') + "\xff"},
+                Rez{std::string(254, 'x') + "\x80\x80", std::string(254, 'x') + "\x80"},
+                Rez{std::string(254, 'x') + "\xc5" + "x", std::string(254, 'x') + "\xc5"},
+                Rez{std::string(251, 'x') + "\x80\x80\x80\x80\x80", std::string(251, 'x') + "\x80\x80\x80\x80"},
+                // Words of 255 bytes or fewer are stored as typed.
+                Rez{std::string(254, 'x') + "\xc5", std::string(254, 'x') + "\xc5"},
+                Rez{"x\xe2\x82", "x\xe2\x82"}));
 
 } // namespace

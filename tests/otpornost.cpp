@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "brojevi.h"
 #include "dijalog.h"
 
 namespace
@@ -196,45 +197,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The answers of one entry, then a listing that shows what was stored, or
 // that never comes when a read failed and ended the session.
-struct Granica {
-	const char *odgovori;
-	const char *red; // the record line's fields after the name, or "" for none
-};
-
-void PrintTo(const Granica &g, std::ostream *os)
-{
-	*os << testing::PrintToString(std::string(g.odgovori));
-}
-
-class GraniceBrojeva : public testing::TestWithParam<Granica>
+class GraniceBrojeva : public testing::TestWithParam<Broj>
 {
 };
 
 TEST_P(GraniceBrojeva, CuvaSeIliSesijaStaje)
 {
-	const Granica &g = GetParam();
+	const Broj &b = GetParam();
 	std::string izlaz = kMeni + kPitanja + "\n" + kMeni;
-	if (*g.red != '\0')
-		izlaz += "NO: 1 | Naziv procesora: A | " + std::string(g.red) + "\n\n" + kMeni;
-	EXPECT_EQ(Izlaz("a A " + std::string(g.odgovori) + "\nb\ne\n"), izlaz);
+	if (b.red != nullptr)
+		izlaz += "NO: 1 | Naziv procesora: A | " + std::string(b.red) + "\n\n" + kMeni;
+	EXPECT_EQ(Izlaz("a A " + std::string(b.odgovori) + "\nb\ne\n"), izlaz);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Tabela, GraniceBrojeva,
-        testing::Values(
-                Granica{"2147483647 1", "Brzina procesora: 2147483647 | Cena procesora: 1"},
-                Granica{"-2147483648 1", "Brzina procesora: -2147483648 | Cena procesora: 1"},
-                Granica{"2147483648 1", ""}, Granica{"-2147483649 1", ""},
-                Granica{"1 3.4028234e38", "Brzina procesora: 1 | Cena procesora: 3.40282e+038"},
-                Granica{"1 1e39", "Brzina procesora: 1 | Cena procesora: inf"},
-                Granica{"1 -1e300", "Brzina procesora: 1 | Cena procesora: -inf"},
-                Granica{"1 1e-46", "Brzina procesora: 1 | Cena procesora: 0"},
-                Granica{"1 1.4e-45", "Brzina procesora: 1 | Cena procesora: 1.4013e-045"},
-                Granica{"1 1e400", ""}, Granica{"1 -", ""}, Granica{"1 .", ""}, Granica{"1 1e", ""},
-                Granica{"1 inf", ""}, Granica{"1 nan", ""}, Granica{"- 1", ""},
-                Granica{"1 0x10", ""}, // reads 0, and x then leaves the menu
-                Granica{"0x10 1", ""}, // reads 0, the price question x10 fails
-                Granica{"007 00.50", "Brzina procesora: 7 | Cena procesora: 0.5"}));
+INSTANTIATE_TEST_SUITE_P(Tabela, GraniceBrojeva, testing::ValuesIn(kBrojevi));
 
 TEST(NeprijateljskaImena, SvakiBajtOsimRazmakaPrikazanKakoJe)
 {

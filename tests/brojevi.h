@@ -1,0 +1,72 @@
+// brojevi.h: the edges of the number answers, one list for the unit tests
+// (what each field holds) and the tests of the real binary (what is listed).
+#ifndef BROJEVI_H
+#define BROJEVI_H
+
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+// An entry named A answered with odgovori, then b, then e.
+struct Broj {
+	const char *odgovori; // the speed and the price, as typed
+	int32_t brzina;       // what the record then holds
+	float cena;
+	// The listed fields after the name; nullptr when a read fails, so that
+	// the session ends at the next menu and lists nothing.
+	const char *red;
+};
+
+inline void PrintTo(const Broj &b, std::ostream *os)
+{
+	*os << '"' << b.odgovori << '"';
+}
+
+inline const Broj kBrojevi[] = {
+        {"2147483647 1.5", 2147483647, 1.5f, "Brzina procesora: 2147483647 | Cena procesora: 1.5"},
+        {"-2147483648 1", -2147483647 - 1, 1, "Brzina procesora: -2147483648 | Cena procesora: 1"},
+        {"2147483648 1", 0, 0, nullptr},
+        {"-2147483649 1", 0, 0, nullptr},
+        {"99999999999999999999 1", 0, 0, nullptr},
+        {"007 00.50", 7, 0.5f, "Brzina procesora: 7 | Cena procesora: 0.5"},
+        {"+7 +2", 7, 2, "Brzina procesora: 7 | Cena procesora: 2"},
+        // A number is read as far as it goes; the rest is the next answer.
+        {"5.5", 5, 0.5f, "Brzina procesora: 5 | Cena procesora: 0.5"},
+        {"12abc 3", 12, 0, nullptr},
+        {"0x10 1", 0, 0, nullptr},
+        {"0b101 1", 0, 0, nullptr},
+        {"1 0x10", 1, 0, nullptr},                                       // x leaves the menu
+        {"1 0X1p3", 1, 0, nullptr},                                      // so does X
+        {"1 0b101", 1, 0, "Brzina procesora: 1 | Cena procesora: 0"}, // b lists, 1 leaves
+        {"x 1", 0, 0, nullptr},
+        {"- 1", 0, 0, nullptr},
+        // Prices at the edges of a float and of a double.
+        {"1 3.4028235e38", 1, 3.4028235e38f, "Brzina procesora: 1 | Cena procesora: 3.40282e+038"},
+        {"1 3.4028234e38", 1, 3.4028234e38f, "Brzina procesora: 1 | Cena procesora: 3.40282e+038"},
+        {"1 1e39", 1, HUGE_VALF, "Brzina procesora: 1 | Cena procesora: inf"},
+        {"1 -1e39", 1, -HUGE_VALF, "Brzina procesora: 1 | Cena procesora: -inf"},
+        {"1 -1e300", 1, -HUGE_VALF, "Brzina procesora: 1 | Cena procesora: -inf"},
+        {"1 1e400", 1, 0, nullptr},
+        {"1 -1e400", 1, 0, nullptr},
+        {"1 1e-50", 1, 0, "Brzina procesora: 1 | Cena procesora: 0"},
+        {"1 1e-46", 1, 0, "Brzina procesora: 1 | Cena procesora: 0"},
+        {"1 1e-400", 1, 0, "Brzina procesora: 1 | Cena procesora: 0"},
+        {"1 1.4e-45", 1, 1.4e-45f, "Brzina procesora: 1 | Cena procesora: 1.4013e-045"},
+        {"1 -0", 1, -0.0f, "Brzina procesora: 1 | Cena procesora: -0"},
+        {"1 1.5e3", 1, 1500, "Brzina procesora: 1 | Cena procesora: 1500"},
+        {"1 1E+2", 1, 100, "Brzina procesora: 1 | Cena procesora: 100"},
+        {"1 .25", 1, 0.25f, "Brzina procesora: 1 | Cena procesora: 0.25"},
+        {"1 25.", 1, 25, "Brzina procesora: 1 | Cena procesora: 25"},
+        // Not numbers at all.
+        {"1 -", 1, 0, nullptr},
+        {"1 .", 1, 0, nullptr},
+        {"1 1e", 1, 0, nullptr},
+        {"1 1e+", 1, 0, nullptr},
+        {"1 inf", 1, 0, nullptr},
+        {"1 INF", 1, 0, nullptr},
+        {"1 nan", 1, 0, nullptr},
+        {"1 -nan", 1, 0, nullptr},
+};
+
+#endif
