@@ -1,113 +1,110 @@
 // mera.cpp: measures whole sessions of the program, each as a separate
-// process with its stdout sent to /dev/null.  Every figure compares two
-// sessions run by turns in the same rounds, best time of each, so that a busy
-// machine slows both alike.
+// process with its stdout sent to /dev/null.  A figure that compares two
+// commands runs them by turns in the same rounds and keeps the least CPU time
+// (user and system) of each, so that a busy machine slows both alike; the
+// memory figures read the child's peak resident size.
 //
-//	mera PROGRAM [ROUNDS]
+//	mera PROGRAM PONOVI [ROUNDS]
+//
+// Exits 1 when a goal is missed, once there are rounds enough to judge.
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
+#include <filesystem>
 #include <random>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include "pokretanje.h"
 
 namespace
 {
 
-constexpr int kZapisa = 1023;    // the most records the speed listing shows
-constexpr int kPonavljanja = 20; // listings in one session
-constexpr int kMalo = 4000;      // additions, small session
-constexpr int kMnogo = 40000;    // additions, large session
+constexpr int kZapisa = 1023;       // the most records the speed listing shows
+constexpr int kPonavljanja = 20;    // listings in one session
+constexpr int kMalo = 4000;         // additions, small session
+constexpr int kMnogo = 40000;       // additions, large session
+constexpr long kVeliko = 64L << 20; // bytes of the huge name and price
+constexpr int kSudi = 3;            // fewer rounds than this are too noisy to judge
 
-std::string direktorijum;
+std::filesystem::path direktorijum;
+bool sudi = true;
+bool promasen = false;
+
+std::string Put(const std::string &ime)
+{
+	return (direktorijum / ime).string();
+}
 
 // Writes tekst to a new file in the scratch folder and returns its path.
 std::string Datoteka(const std::string &ime, const std::string &tekst)
 {
-	std::string put = direktorijum + "/" + ime;
-	std::FILE *f = std::fopen(put.c_str(), "w");
-	if (f == nullptr || std::fwrite(tekst.data(), 1, tekst.size(), f) != tekst.size()) {
-		std::perror(put.c_str());
+	if (!Zapisi(Put(ime), tekst)) {
+		std::perror(ime.c_str());
 		std::exit(1);
 	}
-	std::fclose(f);
-	return put;
+	return Put(ime);
 }
 
-// Runs argv with stdin from ulaz and stdout to izlaz; returns seconds taken.
-double Pokreni(const std::vector<std::string> &argv, const std::string &ulaz,
-               const char *izlaz = "/dev/null")
+// Runs the command with stdin from ulaz and stdout to izlaz; stops the whole
+// measurement when it fails.
+Ishod Jednom(const std::vector<std::string> &komanda, const std::string &ulaz,
+             const std::string &izlaz = "/dev/null")
 {
-	std::vector<char *> a;
-	for (const std::string &s : argv)
-		a.push_back(const_cast<char *>(s.c_str()));
-	a.push_back(nullptr);
-	auto pocetak = std::chrono::steady_clock::now();
-	pid_t pid = fork();
-	if (pid == 0) {
-		int in = open(ulaz.c_str(), O_RDONLY);
-		int out = open(izlaz, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-		if (in < 0 || out < 0)
-			_exit(126);
-		dup2(in, 0);
-		dup2(out, 1);
-		execvp(a[0], a.data());
-		_exit(127);
-	}
-	int st = 0;
-	while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-	}
-	double s =
-	        std::chrono::duration<double>(std::chrono::steady_clock::now() - pocetak).count();
-	if (!WIFEXITED(st) || WEXITSTATUS(st) != 0) {
-		std::fprintf(stderr, "mera: %s failed on %s\n", a[0], ulaz.c_str());
+	Opcije o;
+	o.putanjaUlaza = ulaz;
+	o.putanjaIzlaza = izlaz;
+	o.sekundi = 600;
+	Ishod r = Pokreni(komanda, "", o);
+	if (r.status != 0) {
+		std::fprintf(stderr, "mera: %s failed on %s: %s\n", komanda[0].c_str(),
+		             ulaz.c_str(), r.greske.c_str());
 		std::exit(1);
 	}
-	return s;
+	return r;
 }
 
 struct Par {
-	double a = 1e9, b = 1e9; // best seconds of each
+	double a = 1e9, b = 1e9; // least CPU seconds of each
 };
 
-// Runs the two sessions by turns and keeps the best time of each.
+// Runs the two by turns and keeps the least CPU time of each.
 Par Uporedi(const std::vector<std::string> &a, const std::string &ulazA,
             const std::vector<std::string> &b, const std::string &ulazB, int krugova)
 {
 	Par p;
 	for (int i = 0; i < krugova; i++) {
-		p.a = std::min(p.a, Pokreni(a, ulazA));
-		p.b = std::min(p.b, Pokreni(b, ulazB));
+		p.a = std::min(p.a, Jednom(a, ulazA).cpu);
+		p.b = std::min(p.b, Jednom(b, ulazB).cpu);
 	}
 	return p;
 }
 
-// Peak resident memory of one session, in KiB, as /usr/bin/time reports it;
-// time is a small process of its own, so nothing of this one is counted.
-long Vrh(const std::string &program, const std::string &ulaz)
+void Red(const std::string &sta, const std::string &cifra, const char *cilj, bool ok)
 {
-	std::string put = direktorijum + "/vrh";
-	Pokreni({"/usr/bin/time", "-f", "%M", "-o", put, program}, ulaz);
-	std::FILE *f = std::fopen(put.c_str(), "r");
-	long kib = 0;
-	if (f == nullptr || std::fscanf(f, "%ld", &kib) != 1)
-		kib = 0;
-	if (f != nullptr)
-		std::fclose(f);
-	return kib;
+	promasen = promasen || (sudi && !ok);
+	std::printf("| %-70s | %15s | %-9s | %-6s |\n", sta.c_str(), cifra.c_str(), cilj,
+	            !sudi ? "-"
+	            : ok  ? "met"
+	                  : "MISSED");
 }
 
-long Velicina(const std::string &put)
+void Napomena(const std::string &sta, const std::string &cifra)
 {
-	struct stat s {
-	};
-	return stat(put.c_str(), &s) == 0 ? static_cast<long>(s.st_size) : 0;
+	std::printf("|   %-68s | %15s | %-9s | %-6s |\n", sta.c_str(), cifra.c_str(), "", "");
+}
+
+std::string Broj(const char *format, double x)
+{
+	char buf[64];
+	std::snprintf(buf, sizeof buf, format, x);
+	return buf;
+}
+
+std::string Sekunde(const Par &t)
+{
+	return Broj("%.4f", t.a) + " " + Broj("%.4f", t.b);
 }
 
 // n entries named pI; speeds from brzina(i), price 1.5.
@@ -127,41 +124,59 @@ std::string Puta(const std::string &s, int n)
 	return r;
 }
 
-constexpr int kSudi = 3; // fewer rounds than this are too noisy to judge
-bool sudi = true;
-
-void Red(const char *sta, const std::string &cifra, const char *cilj, bool ok)
+// The program against a replay of its own output, one write per line.
+void ProtivPonavljanja(const std::vector<std::string> &p, const std::string &ponovi,
+                       const std::string &ulaz, const std::string &sta, int krugova)
 {
-	std::printf("| %-64s | %15s | %-8s | %-6s |\n", sta, cifra.c_str(), cilj,
-	            !sudi ? "-"
-	            : ok  ? "met"
-	                  : "MISSED");
+	std::string snimak = Put("snimak");
+	Jednom(p, ulaz, snimak);
+	Par t = Uporedi(p, ulaz, {ponovi, snimak}, "/dev/null", krugova);
+	Red(sta, Broj("%.2f", t.a / t.b), "<= 1.25", t.a / t.b <= 1.25);
+	Napomena("(CPU seconds: procesori, replay)", Sekunde(t));
 }
 
-std::string Broj(const char *format, double x)
+// A session with one huge word against wc -w on the same input.
+void ProtivWc(const std::vector<std::string> &p, const std::string &ulaz, const std::string &sta,
+              double cilj, int krugova)
 {
-	char buf[64];
-	std::snprintf(buf, sizeof buf, format, x);
-	return buf;
+	Par t = Uporedi(p, ulaz, {"/usr/bin/wc", "-w"}, ulaz, krugova);
+	Red(sta, Broj("%.2f", t.a / t.b), cilj < 0.75 ? "<= 0.5" : "<= 1.0", t.a / t.b <= cilj);
+	Napomena("(CPU seconds: procesori, wc -w)", Sekunde(t));
+}
+
+// A 64 MiB word between pre and posle, written a piece at a time.
+std::string Ogromno(const std::string &ime, const std::string &pre, char (*bajt)(long),
+                    const std::string &posle)
+{
+	std::string put = Put(ime);
+	std::FILE *f = std::fopen(put.c_str(), "wb");
+	std::string komad(1 << 20, 'x');
+	std::fputs(pre.c_str(), f);
+	for (long i = 0; i < kVeliko; i += static_cast<long>(komad.size())) {
+		for (size_t j = 0; j < komad.size(); j++)
+			komad[j] = bajt(i + static_cast<long>(j));
+		std::fwrite(komad.data(), 1, komad.size(), f);
+	}
+	std::fputs(posle.c_str(), f);
+	std::fclose(f);
+	return put;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-	if (argc < 2) {
-		std::fprintf(stderr, "usage: mera PROGRAM [ROUNDS]\n");
+	if (argc < 3) {
+		std::fprintf(stderr, "usage: mera PROGRAM PONOVI [ROUNDS]\n");
 		return 2;
 	}
-	std::string program = argv[1];
-	int krugova = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+	std::vector<std::string> p{std::filesystem::absolute(argv[1]).string()};
+	std::string ponovi = std::filesystem::absolute(argv[2]).string();
+	int krugova = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
 	sudi = krugova >= kSudi;
-	char sablon[] = "/tmp/procesori-mera-XXXXXX";
-	if (mkdtemp(sablon) == nullptr) {
-		std::perror("mkdtemp");
-		return 1;
-	}
-	direktorijum = sablon;
+	direktorijum = std::filesystem::temp_directory_path() /
+	               ("procesori-mera-" + std::to_string(getpid()));
+	std::filesystem::create_directories(direktorijum);
 
 	// 1023 speeds that all differ, in no order, and 1023 equal ones.
 	std::vector<int> razne(65536);
@@ -170,11 +185,10 @@ int main(int argc, char **argv)
 	std::shuffle(razne.begin(), razne.end(), std::mt19937(1023));
 	std::string iste = Unosi(kZapisa, [](int) { return 2400; });
 	std::string raznih = Unosi(kZapisa, [&](int i) { return razne[static_cast<size_t>(i)]; });
-	std::vector<std::string> p{program};
 
-	std::printf("| %-64s | %15s | %-8s | %-6s |\n", "figure", "measured", "goal", "");
-	std::printf("|%s|%s|%s|%s|\n", std::string(66, '-').c_str(), std::string(17, '-').c_str(),
-	            std::string(10, '-').c_str(), std::string(8, '-').c_str());
+	std::printf("| %-70s | %15s | %-9s | %-6s |\n", "figure", "measured", "goal", "judged");
+	std::printf("|%s|%s|%s|%s|\n", std::string(72, '-').c_str(), std::string(17, '-').c_str(),
+	            std::string(11, '-').c_str(), std::string(8, '-').c_str());
 
 	const char *vrste[2] = {"equal speeds", "speeds all different"};
 	const std::string *unosi[2] = {&iste, &raznih};
@@ -182,27 +196,42 @@ int main(int argc, char **argv)
 		std::string d = Datoteka("d", *unosi[v] + Puta("d\n", kPonavljanja) + "e\n");
 		std::string b = Datoteka("b", *unosi[v] + Puta("b\n", kPonavljanja) + "e\n");
 		Par t = Uporedi(p, d, p, b, krugova);
-		std::string sta =
-		        "speed / entry-order listing, 20 each, 1023 " + std::string(vrste[v]);
-		Red(sta.c_str(), Broj("%.3f", t.a / t.b), "<= 2.5", t.a / t.b <= 2.5);
-		std::printf("|   %-62s | %15s | %-8s | %-6s |\n", "(seconds: speed, entry order)",
-		            (Broj("%.4f", t.a) + " " + Broj("%.4f", t.b)).c_str(), "", "");
+		Red("CPU, speed / entry-order listing, 20 each, 1023 " + std::string(vrste[v]),
+		    Broj("%.3f", t.a / t.b), "<= 2.5", t.a / t.b <= 2.5);
+		Napomena("(CPU seconds: speed, entry order)", Sekunde(t));
 	}
+
+	std::string d = Datoteka("d20", raznih + Puta("d\n", kPonavljanja) + "e\n");
+	ProtivPonavljanja(p, ponovi, d, "CPU, 20 speed listings of 1023 different speeds / replay",
+	                  krugova);
+	std::string posao = Datoteka("posao", raznih + "d\ne\n");
+	ProtivPonavljanja(p, ponovi, posao, "CPU, 1023 entries and one speed listing / replay",
+	                  krugova);
 
 	auto brzina = [](int i) { return (i * 7919) % 65536; };
 	std::string mnogo = Datoteka("mnogo", Unosi(kMnogo, brzina) + "e\n");
 	std::string malo = Datoteka("malo", Unosi(kMalo, brzina) + "e\n");
 	Par t = Uporedi(p, mnogo, p, malo, krugova);
-	Red("40,000 additions / 4,000 additions (linear is 10)", Broj("%.2f", t.a / t.b), "<= 13",
-	    t.a / t.b <= 13);
+	Red("CPU, 40,000 additions / 4,000 additions (linear is 10)", Broj("%.2f", t.a / t.b),
+	    "<= 13", t.a / t.b <= 13);
 
 	std::string prazno = Datoteka("prazno", "e\n");
-	long kibMnogo = Vrh(program, mnogo), kibPrazno = Vrh(program, prazno);
+	long kibMnogo = Jednom(p, mnogo).kib, kibPrazno = Jednom(p, prazno).kib;
 	double poZapisu = static_cast<double>(kibMnogo - kibPrazno) * 1024 / kMnogo;
 	Red("peak memory per record at 40,000 records, bytes", Broj("%.0f", poZapisu), "<= 512",
 	    poZapisu <= 512);
 
-	std::string posao = Datoteka("posao", raznih + "d\ne\n");
+	std::string ime = Ogromno(
+	        "ime", "a ", [](long) { return 'x'; }, " 7 8\ne\n");
+	ProtivWc(p, ime, "CPU, a 64 MiB one-word name / wc -w on the same input", 0.5, krugova);
+	std::string cena = Ogromno(
+	        "cena", "a A 1 0.", [](long i) { return static_cast<char>('1' + i % 9); },
+	        "\nb\ne\n");
+	ProtivWc(p, cena, "CPU, a 64 MiB price / wc -w on the same input", 1.0, krugova);
+	long kibCena = Jednom(p, cena).kib;
+	Red("peak memory, a 64 MiB price, KiB", std::to_string(kibCena), "<= 16384",
+	    kibCena <= 16384);
+
 	std::string sql = "CREATE TABLE p(id INTEGER PRIMARY KEY, naziv TEXT, brzina INTEGER, "
 	                  "cena REAL);\nBEGIN;\n";
 	for (int i = 0; i < kZapisa; i++)
@@ -211,25 +240,20 @@ int main(int argc, char **argv)
 	sql += "COMMIT;\nSELECT id, naziv, brzina, cena FROM p WHERE brzina BETWEEN 0 AND 65535 "
 	       "ORDER BY brzina DESC, id DESC;\n";
 	std::string upit = Datoteka("posao.sql", sql);
-	std::vector<std::string> sqlite{"sqlite3", ":memory:"};
+	std::vector<std::string> sqlite{"/usr/bin/sqlite3", ":memory:"};
 	t = Uporedi(p, posao, sqlite, upit, krugova);
-	Red("1023 entries and the speed listing / sqlite3 :memory:", Broj("%.2f", t.a / t.b),
+	Red("CPU, 1023 entries and the speed listing / sqlite3 :memory:", Broj("%.2f", t.a / t.b),
 	    "<= 2", t.a / t.b <= 2);
-	std::string izlazP = direktorijum + "/izlaz-p", izlazS = direktorijum + "/izlaz-s";
-	Pokreni(p, posao, izlazP.c_str());
-	Pokreni(sqlite, upit, izlazS.c_str());
-	std::printf("|   %-62s | %15s | %-8s | %-6s |\n", "(seconds: procesori, sqlite3)",
-	            (Broj("%.4f", t.a) + " " + Broj("%.4f", t.b)).c_str(), "", "");
-	std::printf(
-	        "|   %-62s | %15s | %-8s | %-6s |\n", "(bytes written: procesori, sqlite3)",
-	        (std::to_string(Velicina(izlazP)) + " " + std::to_string(Velicina(izlazS))).c_str(),
-	        "", "");
-	std::printf("\nbest of %d rounds; peak memory %ld KiB at 40,000 records, %ld KiB empty\n",
+	Napomena("(CPU seconds: procesori, sqlite3)", Sekunde(t));
+	std::string izlazP = Put("izlaz-p"), izlazS = Put("izlaz-s");
+	Jednom(p, posao, izlazP);
+	Jednom(sqlite, upit, izlazS);
+	Napomena("(bytes written: procesori, sqlite3)",
+	         std::to_string(std::filesystem::file_size(izlazP)) + " " +
+	                 std::to_string(std::filesystem::file_size(izlazS)));
+	std::printf("\nleast of %d rounds; peak memory %ld KiB at 40,000 records, %ld KiB empty\n",
 	            krugova, kibMnogo, kibPrazno);
 
-	for (const char *ime : {"d", "b", "mnogo", "malo", "prazno", "posao", "posao.sql", "vrh",
-	                        "izlaz-p", "izlaz-s"})
-		std::remove((direktorijum + "/" + ime).c_str());
-	rmdir(direktorijum.c_str());
-	return 0;
+	std::filesystem::remove_all(direktorijum);
+	return promasen ? 1 : 0;
 }

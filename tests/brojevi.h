@@ -36,8 +36,8 @@ inline const Broj kBrojevi[] = {
         {"12abc 3", 12, 0, nullptr},
         {"0x10 1", 0, 0, nullptr},
         {"0b101 1", 0, 0, nullptr},
-        {"1 0x10", 1, 0, nullptr},                                       // x leaves the menu
-        {"1 0X1p3", 1, 0, nullptr},                                      // so does X
+        {"1 0x10", 1, 0, nullptr},                                    // x leaves the menu
+        {"1 0X1p3", 1, 0, nullptr},                                   // so does X
         {"1 0b101", 1, 0, "Brzina procesora: 1 | Cena procesora: 0"}, // b lists, 1 leaves
         {"x 1", 0, 0, nullptr},
         {"- 1", 0, 0, nullptr},

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
@@ -301,11 +302,11 @@ TEST_P(CitanjeOdgovora, CuvaSamoOnoStoJeProcitano)
 	EXPECT_EQ(std::signbit(r->cena), std::signbit(c.cena));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Tabela, CitanjeOdgovora,
-        testing::Values(Citanje{"a", "", 0, 0}, Citanje{"a A", "A", 0, 0},
-                        Citanje{"a A 3", "A", 3, 0}, Citanje{"a \t\r\n A\v\f 3 4", "A", 3, 4},
-                        Citanje{"a Beta Dva 3000 5", "Beta", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Tabela, CitanjeOdgovora,
+                         testing::Values(Citanje{"a", "", 0, 0}, Citanje{"a A", "A", 0, 0},
+                                         Citanje{"a A 3", "A", 3, 0},
+                                         Citanje{"a \t\r\n A\v\f 3 4", "A", 3, 4},
+                                         Citanje{"a Beta Dva 3000 5", "Beta", 0, 0}));
 
 class CitanjeBrojeva : public testing::TestWithParam<Broj>
 {
@@ -509,8 +510,8 @@ TEST_P(DugoImeUtf8, PresecaSeIspredNedovrsenogZnaka)
 	EXPECT_EQ(Naziv(GetParam().rec), GetParam().naziv);
 }
 
-const std::string kS = "\xc5\xa0";         // Š, two bytes
-const std::string kEvro = "\xe2\x82\xac";  // €, three
+const std::string kS = "\xc5\xa0";            // Š, two bytes
+const std::string kEvro = "\xe2\x82\xac";     // €, three
 const std::string kLice = "\xf0\x9f\x98\x80"; // an emoji, four
 
 INSTANTIATE_TEST_SUITE_P(
@@ -519,7 +520,8 @@ INSTANTIATE_TEST_SUITE_P(
                 // The 255 bytes end with the lead byte of the 128th Š.
                 Rez{Puta(kS, 200), Puta(kS, 127)},
                 // They end with whole characters: kept as they are.
-                Rez{"x" + Puta(kS, 200), "x" + Puta(kS, 127)}, Rez{Puta(kEvro, 100), Puta(kEvro, 85)},
+                Rez{"x" + Puta(kS, 200), "x" + Puta(kS, 127)},
+                Rez{Puta(kEvro, 100), Puta(kEvro, 85)},
                 Rez{"x" + Puta(kEvro, 100), "x" + Puta(kEvro, 84)},
                 Rez{"xy" + Puta(kEvro, 100), "xy" + Puta(kEvro, 84)},
                 Rez{"xyz" + Puta(kLice, 70), "xyz" + Puta(kLice, 63)},
@@ -530,9 +532,45 @@ INSTANTIATE_TEST_SUITE_P(
                 Rez{std::string(254, 'x') + "\xff\x80", std::string(254, 'x') + "\xff"},
                 Rez{std::string(254, 'x') + "\x80\x80", std::string(254, 'x') + "\x80"},
                 Rez{std::string(254, 'x') + "\xc5" + "x", std::string(254, 'x') + "\xc5"},
-                Rez{std::string(251, 'x') + "\x80\x80\x80\x80\x80", std::string(251, 'x') + "\x80\x80\x80\x80"},
+                Rez{std::string(251, 'x') + "\x80\x80\x80\x80\x80",
+                    std::string(251, 'x') + "\x80\x80\x80\x80"},
                 // Words of 255 bytes or fewer are stored as typed.
                 Rez{std::string(254, 'x') + "\xc5", std::string(254, 'x') + "\xc5"},
                 Rez{"x\xe2\x82", "x\xe2\x82"}));
+
+} // namespace
+
+namespace
+{
+
+// The price as %g writes it, the exponent widened to three digits.
+std::string KaoPrintf(float c)
+{
+	char b[64];
+	std::snprintf(b, sizeof b, "%g", static_cast<double>(c));
+	std::string s = b;
+	size_t e = s.find('e');
+	if (e != std::string::npos && s.size() - (e + 2) < 3)
+		s.insert(e + 2, 3 - (s.size() - (e + 2)), '0');
+	return s;
+}
+
+TEST_F(Katalog, CenaSePiseKaoPrintfG)
+{
+	Procesor *r = Dodaj("A", 1);
+	std::mt19937 slucaj(6);
+	std::string pocetak = "NO: 1 | Naziv procesora: A | Brzina procesora: 1 | Cena procesora: ";
+	for (int i = 0; i < 2000000; i++) {
+		uint32_t bitovi = static_cast<uint32_t>(slucaj());
+		float c;
+		std::memcpy(&c, &bitovi, sizeof c);
+		if (std::isnan(c))
+			continue; // a price is never read as nan
+		r->cena = c;
+		glava->Ispisi(0);
+		std::string red = konzola.Uzmi();
+		ASSERT_EQ(red, pocetak + KaoPrintf(c) + "\n") << "bits " << bitovi;
+	}
+}
 
 } // namespace

@@ -192,7 +192,7 @@ int Izlaz(const Opcije &opcije, int &od)
 	if (opcije.zatvorenIzlaz)
 		return -1;
 	if (!opcije.putanjaIzlaza.empty())
-		return open(opcije.putanjaIzlaza.c_str(), O_WRONLY);
+		return open(opcije.putanjaIzlaza.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 	int out[2];
 	if (pipe(out) != 0)
 		return -1;
