@@ -1,17 +1,27 @@
 // sesija.cpp: libFuzzer target.  Each input is one whole session typed at the
 // program; once the dialogue is over the catalogue must still hold together.
+//
+// An input that starts with '*' and two bytes N (low byte first) repeats the
+// line after them N times, at most kPonavljanja, before the rest of the input:
+// so that a few bytes reach the 1024-record limit of the speed listing.
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <new>
 #include <sstream>
 #include <string>
 
+#include "lanac.h"
 #include "procesor.h"
 
 namespace
 {
+
+constexpr size_t kPonavljanja = 4096;
+
+int32_t najvise = 0; // the most records any session held
 
 // Swallows what the session writes.
 class Ponor : public std::streambuf
@@ -27,30 +37,38 @@ protected:
 	}
 };
 
-// Aborts unless the links agree both ways, broj counts the chain, poslednji
-// is its last instance and every name ends within its buffer.
-void Proveri(const Procesor *glava)
+// The session the input stands for.
+std::string Sesija(const uint8_t *data, size_t size)
 {
-	if (glava->prethodni != nullptr)
-		std::abort();
-	const Procesor *pre = glava;
-	int64_t broj = 0;
-	for (const Procesor *r = glava->sledeci; r != nullptr; r = r->sledeci) {
-		if (r->prethodni != pre || r->naziv == nullptr ||
-		    std::memchr(r->naziv, '\0', Procesor::kNaziv) == nullptr)
-			std::abort();
-		pre = r;
-		broj++;
-	}
-	if (broj != glava->broj || glava->poslednji != pre)
-		std::abort();
+	std::string ulaz(reinterpret_cast<const char *>(data), size);
+	if (size < 3 || ulaz[0] != '*')
+		return ulaz;
+	size_t n = std::min<size_t>(data[1] | static_cast<size_t>(data[2]) << 8, kPonavljanja);
+	size_t kraj = ulaz.find('\n', 3);
+	kraj = kraj == std::string::npos ? ulaz.size() : kraj + 1;
+	std::string red = ulaz.substr(3, kraj - 3), sve;
+	for (size_t i = 0; i < n; i++)
+		sve += red;
+	return sve + ulaz.substr(kraj);
+}
+
+// Says, when the fuzzer ends, how large the catalogue grew.
+void Izvestaj()
+{
+	std::fprintf(stderr, "fuzz_sesija: the most records in one session: %d\n", najvise);
 }
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+	std::atexit(Izvestaj);
+	return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	std::istringstream ulaz(std::string(reinterpret_cast<const char *>(data), size));
+	std::istringstream ulaz(Sesija(data, size));
 	Ponor ponor;
 	std::streambuf *staroUlaz = std::cin.rdbuf(ulaz.rdbuf());
 	std::streambuf *staroIzlaz = std::cout.rdbuf(&ponor);
@@ -59,7 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
 	Procesor *glava = new (std::nothrow) Procesor(nullptr);
 	if (glava != nullptr) {
-		Proveri(glava);
+		if (!ProveriLanac(glava).empty())
+			std::abort();
+		najvise = std::max(najvise, glava->broj);
 		delete glava;
 	}
 

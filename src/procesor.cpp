@@ -403,7 +403,7 @@ Procesor **PrviBrzi(Procesor **od, Procesor **dok, int32_t brzina)
 
 // A head (no predecessor) gets the speed table and runs the menu before the
 // construction ends; a record only gets its name buffer.  A failed allocation
-// leaves the pointer empty: Dodaj refuses such a record, and a head without
+// leaves the pointer empty: DodajNaKraj destroys such a record, and a head without
 // its table or name runs no menu.
 Procesor::Procesor(Procesor *prethodni)
     : poredak(nullptr), najveca(0), granica(0), indeks(0), broj(0), prethodni(prethodni),

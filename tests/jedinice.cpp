@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "brojevi.h"
+#include "lanac.h"
 #include "procesor.h"
 
 namespace
@@ -73,20 +74,11 @@ protected:
 		return r;
 	}
 
-	// Walks the chain checking the links both ways, the count and the last
-	// record; returns the names in chain order.
+	// Checks the chain and returns the names in chain order.
 	std::vector<std::string> Lanac()
 	{
 		std::vector<std::string> imena;
-		const Procesor *pre = glava;
-		for (const Procesor *r = glava->sledeci; r != nullptr; r = r->sledeci) {
-			EXPECT_EQ(r->prethodni, pre);
-			imena.emplace_back(r->naziv);
-			pre = r;
-		}
-		EXPECT_EQ(glava->poslednji, pre);
-		EXPECT_EQ(glava->broj, static_cast<int32_t>(imena.size()));
-		EXPECT_EQ(glava->prethodni, nullptr);
+		EXPECT_EQ(ProveriLanac(glava, &imena), "");
 		return imena;
 	}
 
@@ -184,8 +176,9 @@ TEST_F(Katalog, BrisanjeNaKrajuPaDodavanje)
 	EXPECT_EQ(Lanac(), Imena{"D"});
 }
 
-// The speed listing as first described: one pick per record, each pick walking
-// the whole chain and testing every record against every slot of the table.
+// The speed listing as the slow rule makes it, the reference for the fast one:
+// one pick per record, each pick walking the whole chain and testing every
+// record against every slot of the table.
 Imena Odabir(const Procesor *glava)
 {
 	Imena imena;

@@ -1,16 +1,28 @@
 # Reads the manual page with groff's warnings on; any warning fails.  Then
-# checks that it quotes the program's texts exactly.
+# runs the program through an entry, a deletion and a listing, and checks that
+# the page quotes every line the program wrote, exactly.
 execute_process(COMMAND ${GROFF} -man -ww -z ${STRANA}
   RESULT_VARIABLE rc ERROR_VARIABLE upozorenja)
 if(NOT rc EQUAL 0 OR NOT upozorenja STREQUAL "")
   message(FATAL_ERROR "groff on ${STRANA}: ${rc}\n${upozorenja}")
 endif()
 file(READ ${STRANA} strana)
-foreach(tekst
-    "Izaberite opciju (unesite slovo i pritisnite ENTER)" "(a) Unos" "(b) Pregled"
-    "(c) Brisanje" "(d) Pregled po brzini procesora" "(e) Izlaz" "Unesite ime"
-    "Unesite brzinu" "Unesite cenu (ceo ili decimalan broj)" "Unesite redni broj"
-    "NO: 1 | Naziv procesora: Alfa | Brzina procesora: 2200 | Cena procesora: 99.5")
+
+set(ulaz ${CMAKE_CURRENT_BINARY_DIR}/prirucnik.in)
+file(WRITE ${ulaz} "a Alfa 2200 99.5\nc 9\nb\ne\n")
+execute_process(COMMAND ${PROGRAM} INPUT_FILE ${ulaz} OUTPUT_VARIABLE izlaz RESULT_VARIABLE rc)
+file(REMOVE ${ulaz})
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} exited with ${rc}")
+endif()
+string(REPLACE "\n" ";" redovi "${izlaz}")
+list(REMOVE_ITEM redovi "")
+list(REMOVE_DUPLICATES redovi)
+list(LENGTH redovi koliko)
+if(koliko LESS 11)
+  message(FATAL_ERROR "the program wrote too little to check the page against:\n${izlaz}")
+endif()
+foreach(tekst IN LISTS redovi)
   string(FIND "${strana}" "${tekst}" mesto)
   if(mesto EQUAL -1)
     message(FATAL_ERROR "the manual page does not quote \"${tekst}\"")

@@ -42,6 +42,25 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Transkript, testing::ValuesIn(Slucajevi()),
 	                         return ime;
                          });
 
+// Every way of leaving at the first menu: the menu, then nothing more.
+class Izlazak : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(Izlazak, SamoMeni)
+{
+	EXPECT_EQ(Izlaz(GetParam()), kMeni);
+}
+
+std::string ImeIzlaska(const testing::TestParamInfo<std::string> &i)
+{
+	const char *imena[] = {"e", "veliko_e", "x", "cifra", "kraj_ulaza", "razmaci_pa_e"};
+	return imena[i.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, Izlazak,
+                         testing::Values("e\n", "E\n", "x\n", "7\n", "", "  \r\n\te"), ImeIzlaska);
+
 // Enters n records named rI with speeds that all differ, in no order.
 std::string Unosi(int n, std::vector<int> &brzine)
 {
