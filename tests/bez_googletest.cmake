@@ -1,0 +1,4 @@
+# Stands in for the tests when GoogleTest is missing, so that running them
+# fails with the reason rather than passing with nothing tested.
+message(FATAL_ERROR "GoogleTest is missing, so the tests were not built: install Debian's "
+                    "libgtest-dev (and googletest), then configure again")
