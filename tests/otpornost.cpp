@@ -9,7 +9,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "brojevi.h"
 #include "dijalog.h"
 
 namespace
@@ -194,23 +193,6 @@ INSTANTIATE_TEST_SUITE_P(
                                                         "Unesite redni broj\n\n" + kMeni},
                         Kraj{"a A 1 1 b", kMeni + kPitanja + "\n" + kMeni + Red(1, "A", 1, "1") +
                                                   "\n" + kMeni}));
-
-// The answers of one entry, then a listing that shows what was stored, or
-// that never comes when a read failed and ended the session.
-class GraniceBrojeva : public testing::TestWithParam<Broj>
-{
-};
-
-TEST_P(GraniceBrojeva, CuvaSeIliSesijaStaje)
-{
-	const Broj &b = GetParam();
-	std::string izlaz = kMeni + kPitanja + "\n" + kMeni;
-	if (b.red != nullptr)
-		izlaz += "NO: 1 | Naziv procesora: A | " + std::string(b.red) + "\n\n" + kMeni;
-	EXPECT_EQ(Izlaz("a A " + std::string(b.odgovori) + "\nb\ne\n"), izlaz);
-}
-
-INSTANTIATE_TEST_SUITE_P(Tabela, GraniceBrojeva, testing::ValuesIn(kBrojevi));
 
 TEST(NeprijateljskaImena, SvakiBajtOsimRazmakaPrikazanKakoJe)
 {

@@ -1,10 +1,12 @@
 // program.cpp: the real binary, fed an input, its stdout compared byte for byte.
+// These cases run on every platform the program is built for.
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "brojevi.h"
 #include "dijalog.h"
 
 namespace
@@ -103,6 +105,23 @@ TEST(PoBrzini, ListaOd1024ZapisaNeIspisujeNista)
 	EXPECT_EQ(std::count(ispis.begin() + static_cast<long>(posle.size()), ispis.end(), '\n'),
 	          1023 + 1 + 8);
 }
+
+// The answers of one entry, then a listing that shows what was stored, or
+// that never comes when a read failed and ended the session.
+class GraniceBrojeva : public testing::TestWithParam<Broj>
+{
+};
+
+TEST_P(GraniceBrojeva, CuvaSeIliSesijaStaje)
+{
+	const Broj &b = GetParam();
+	std::string izlaz = kMeni + kPitanja + "\n" + kMeni;
+	if (b.red != nullptr)
+		izlaz += "NO: 1 | Naziv procesora: A | " + std::string(b.red) + "\n\n" + kMeni;
+	EXPECT_EQ(Izlaz("a A " + std::string(b.odgovori) + "\nb\ne\n"), izlaz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, GraniceBrojeva, testing::ValuesIn(kBrojevi));
 
 TEST(Argumenti, SuZanemareni)
 {
