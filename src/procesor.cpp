@@ -51,21 +51,22 @@ void Pisi(const char *s, size_t n)
 	std::cin.setstate(std::ios_base::failbit);
 }
 
-// Writes one line of text: the text and a newline, in one piece.
-void Red(const char *tekst)
-{
-	char red[kRed];
-	size_t n = std::strlen(tekst);
-	std::memcpy(red, tekst, n);
-	red[n] = '\n';
-	Pisi(red, n + 1);
-}
-
 // Copies the text s to p; returns the end of the copy.
 template <size_t N> char *Stavi(char *p, const char (&s)[N])
 {
 	std::memcpy(p, s, N - 1);
 	return p + N - 1;
+}
+
+// Writes one line of text, the text and a newline, in one piece; the menu's
+// and the questions' texts are far shorter than a line buffer.
+void Red(const char *tekst)
+{
+	char red[kRed];
+	size_t n = std::min(std::strlen(tekst), sizeof red - 1);
+	std::copy_n(tekst, n, red);
+	red[n] = '\n';
+	Pisi(red, n + 1);
 }
 
 // Writes c at p as %g writes it, but with an exponent of at least three digits.
