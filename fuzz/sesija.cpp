@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <new>
-#include <sstream>
 #include <string>
 
+#include "kanal.h"
 #include "lanac.h"
 #include "procesor.h"
 
@@ -22,20 +21,6 @@ namespace
 constexpr size_t kPonavljanja = 4096;
 
 int32_t najvise = 0; // the most records any session held
-
-// Swallows what the session writes.
-class Ponor : public std::streambuf
-{
-protected:
-	int_type overflow(int_type c) override
-	{
-		return traits_type::not_eof(c);
-	}
-	std::streamsize xsputn(const char *, std::streamsize n) override
-	{
-		return n;
-	}
-};
 
 // The session the input stands for.
 std::string Sesija(const uint8_t *data, size_t size)
@@ -68,13 +53,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	std::istringstream ulaz(Sesija(data, size));
-	Ponor ponor;
-	std::streambuf *staroUlaz = std::cin.rdbuf(ulaz.rdbuf());
-	std::streambuf *staroIzlaz = std::cout.rdbuf(&ponor);
-	std::cin.clear();
-	std::cout.clear();
-
+	NaKanalu kanal(Sesija(data, size));
 	Procesor *glava = new (std::nothrow) Procesor(nullptr);
 	if (glava != nullptr) {
 		if (!ProveriLanac(glava).empty())
@@ -82,8 +61,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		najvise = std::max(najvise, glava->broj);
 		delete glava;
 	}
-
-	std::cin.rdbuf(staroUlaz);
-	std::cout.rdbuf(staroIzlaz);
 	return 0;
 }

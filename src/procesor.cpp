@@ -2,23 +2,10 @@
 #include "procesor.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <iostream>
 #include <new>
-#include <system_error>
 
 namespace
 {
-
-constexpr int kRed = 512;    // bytes of one record line; the longest is under 400
-constexpr int kCifara = 800; // significant digits of a price kept: enough to round any double
-constexpr int64_t kStepen = 1000000; // a price's exponent beyond this is as good as infinite
-constexpr int64_t kDosta = INT64_C(400000000000000000); // an exponent no token can offset
 
 const char *const kMeni[] = {
         "Izaberite opciju (unesite slovo i pritisnite ENTER)",
@@ -31,365 +18,30 @@ const char *const kMeni[] = {
         "",
 };
 
-int greskaPisanja = 0; // error number of the first write that failed
-int greskaCitanja = 0; // error number of the first read that failed with an error
-
-// Hands n bytes, one whole line, to standard output and flushes them, so that
-// every line reaches the reader whole and at once.  The first write that fails
-// ends the dialogue: nothing more is written, and nothing more is read.
-void Pisi(const char *s, size_t n)
-{
-	if (!std::cout.good())
-		return;
-	std::streambuf *izlaz = std::cout.rdbuf();
-	errno = 0;
-	if (izlaz->sputn(s, static_cast<std::streamsize>(n)) == static_cast<std::streamsize>(n) &&
-	    izlaz->pubsync() == 0)
-		return;
-	greskaPisanja = errno != 0 ? errno : EIO;
-	std::cout.setstate(std::ios_base::badbit);
-	std::cin.setstate(std::ios_base::failbit);
-}
-
-// Copies the text s to p; returns the end of the copy.
-template <size_t N> char *Stavi(char *p, const char (&s)[N])
-{
-	std::memcpy(p, s, N - 1);
-	return p + N - 1;
-}
-
-// Writes one line of text, the text and a newline, in one piece; the menu's
-// and the questions' texts are far shorter than a line buffer.
-void Red(const char *tekst)
-{
-	char red[kRed];
-	size_t n = std::min(std::strlen(tekst), sizeof red - 1);
-	std::copy_n(tekst, n, red);
-	red[n] = '\n';
-	Pisi(red, n + 1);
-}
-
-// Writes c at p as %g writes it, but with an exponent of at least three digits.
-char *Cena(char *p, char *kraj, float c)
-{
-	char *pocetak = p;
-	p = std::to_chars(p, kraj, static_cast<double>(c), std::chars_format::general, 6).ptr;
-	char *e = std::find(pocetak, p, 'e');
-	if (e == p)
-		return p;
-	char *cifre = e + 2; // past the exponent's sign
-	ptrdiff_t dodaj = 3 - (p - cifre);
-	if (dodaj <= 0)
-		return p;
-	std::memmove(cifre + dodaj, cifre, static_cast<size_t>(p - cifre));
-	std::memset(cifre, '0', static_cast<size_t>(dodaj));
-	return p + dodaj;
-}
-
-// Writes the record line of r with number redniBroj, in one piece.
+// Writes the record line of r with number redniBroj.
 void IspisiRed(const Procesor *r, int32_t redniBroj)
 {
-	char red[kRed];
-	char *kraj = red + sizeof red;
-	char *p = Stavi(red, "NO: ");
-	p = std::to_chars(p, kraj, redniBroj).ptr;
-	p = Stavi(p, " | Naziv procesora: ");
-	size_t n = std::strlen(r->naziv);
-	std::memcpy(p, r->naziv, n);
-	p = Stavi(p + n, " | Brzina procesora: ");
-	p = std::to_chars(p, kraj, r->brzina).ptr;
-	p = Stavi(p, " | Cena procesora: ");
-	p = Cena(p, kraj, r->cena);
-	*p++ = '\n';
-	Pisi(red, static_cast<size_t>(p - red));
+	Red red;
+	red.Tekst("NO: ").Ceo(redniBroj);
+	red.Tekst(" | Naziv procesora: ").Tekst(r->naziv);
+	red.Tekst(" | Brzina procesora: ").Ceo(r->brzina);
+	red.Tekst(" | Cena procesora: ").Cena(r->cena);
+	Standardna().Pisi(red);
 }
-
-bool Razmak(int c)
-{
-	return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool Cifra(int c)
-{
-	return c >= '0' && c <= '9';
-}
-
-// The bytes of one answer, read from in's stream buffer.  The end of input
-// sets in's eofbit, so that the read under way ends and every later one fails;
-// a read error behind it sets badbit as well.
-class Citac
-{
-public:
-	explicit Citac(std::istream &in) : in(in), ulaz(*in.rdbuf())
-	{
-	}
-	// The next byte, still unread; -1 at the end of input.
-	int Vidi()
-	{
-		using Znak = std::char_traits<char>;
-		Znak::int_type z = ulaz.sgetc();
-		if (!Znak::eq_int_type(z, Znak::eof()))
-			return static_cast<unsigned char>(Znak::to_char_type(z));
-		in.setstate(std::ios_base::eofbit);
-		// A stream buffer over C stdio says eof for an error too.
-		if (&in == &std::cin && std::ferror(stdin) != 0)
-			Greska(errno);
-		return -1;
-	}
-	// Takes the byte Vidi showed; returns the one after it.
-	int Dalje()
-	{
-		ulaz.sbumpc();
-		return Vidi();
-	}
-	// Skips whitespace; returns the first byte after it, or -1.
-	int PreskociRazmake()
-	{
-		int c = Vidi();
-		while (c >= 0 && Razmak(c))
-			c = Dalje();
-		return c;
-	}
-	// Notes a read error, keeping the first error number seen.
-	void Greska(int broj)
-	{
-		if (greskaCitanja == 0)
-			greskaCitanja = broj != 0 ? broj : EIO;
-		in.setstate(std::ios_base::badbit);
-	}
-
-private:
-	std::istream &in;
-	std::streambuf &ulaz;
-};
-
-// Runs one read through citaj, unless an earlier read failed or input ended;
-// a read that fails makes every later one fail.  A stream buffer that throws
-// on a read error (a file buffer does) counts as that error.
-template <class F> bool Citaj(std::istream &in, F citaj)
-{
-	bool ok = false;
-	if (in.good() && in.rdbuf() != nullptr) {
-		Citac c(in);
-		try {
-			ok = citaj(c);
-		} catch (const std::ios_base::failure &e) {
-			const std::error_code &k = e.code();
-			c.Greska(k.category() == std::iostream_category() ? errno : k.value());
-		}
-	}
-	if (!ok)
-		in.setstate(std::ios_base::failbit);
-	return ok;
-}
-
-// Where a name cut after n bytes ends, so that no UTF-8 character is split:
-// before a lead byte whose character the cut leaves unfinished, when the byte
-// past the cut, dalje, continues it.  At n otherwise.
-int32_t CeoZnak(const char *naziv, int32_t n, int dalje)
-{
-	if (dalje < 0x80 || dalje > 0xBF)
-		return n;
-	for (int32_t i = n - 1; i >= 0 && i >= n - 4; i--) {
-		int b = static_cast<unsigned char>(naziv[i]);
-		if (b >= 0x80 && b <= 0xBF)
-			continue;
-		int duzina = b >= 0xF0 && b <= 0xF7   ? 4
-		             : b >= 0xE0 && b <= 0xEF ? 3
-		             : b >= 0xC0 && b <= 0xDF ? 2
-		                                      : 1;
-		return i + duzina > n ? i : n;
-	}
-	return n;
-}
-
-// The digits of a price, at most kCifara of them significant, and where the
-// decimal point stands among them: the value is 0.cifre times 10 to tacka.
-struct Decimale {
-	char cifre[kCifara + 2]; // the kept digits, then 1 when a dropped one was not 0
-	int32_t n = 0;
-	bool odbacena = false; // a digit past kCifara was not 0
-	int64_t tacka = 0;
-	bool ima = false; // any digit at all, zeros included
-
-	// Takes the next digit of the number; u celom says it stands before the point.
-	void Dodaj(int c, bool uCelom)
-	{
-		ima = true;
-		if (n == 0 && c == '0') {
-			tacka -= uCelom ? 0 : 1;
-			return;
-		}
-		if (uCelom)
-			tacka++;
-		if (n < kCifara)
-			cifre[n++] = static_cast<char>(c);
-		else if (c != '0')
-			odbacena = true;
-	}
-};
-
-// Writes the price as a short text that strtod converts to exactly the double
-// of the whole token: sign, the kept digits and the exponent.
-void Zapisi(char *buf, const Decimale &d, bool minus, int64_t stepen)
-{
-	char *p = buf;
-	if (minus)
-		*p++ = '-';
-	if (d.n == 0) {
-		*p++ = '0';
-		*p = '\0';
-		return;
-	}
-	p = Stavi(p, "0.");
-	std::memcpy(p, d.cifre, static_cast<size_t>(d.n));
-	p += d.n;
-	if (d.odbacena)
-		*p++ = '1';
-	*p++ = 'e';
-	p = std::to_chars(p, p + 24, std::clamp(d.tacka + stepen, -kStepen, kStepen)).ptr;
-	*p = '\0';
-}
-
-} // namespace
-
-bool CitajIzbor(std::istream &in, char &izbor)
-{
-	return Citaj(in, [&](Citac &c) {
-		int z = c.PreskociRazmake();
-		if (z < 0)
-			return false;
-		c.Dalje();
-		izbor = static_cast<char>(z);
-		return true;
-	});
-}
-
-// Reads one word into naziv, a name buffer: the first kNaziv - 1 bytes are
-// kept, cut back to a whole UTF-8 character, and the rest of the word is read
-// and dropped.  A read that fails leaves an empty name.
-bool CitajNaziv(std::istream &in, char *naziv)
-{
-	naziv[0] = '\0';
-	return Citaj(in, [&](Citac &c) {
-		int32_t n = 0;
-		int dalje = -1; // the first byte past the kept ones
-		int z = c.PreskociRazmake();
-		if (z < 0)
-			return false;
-		for (; z >= 0 && !Razmak(z); z = c.Dalje()) {
-			if (n < Procesor::kNaziv - 1)
-				naziv[n++] = static_cast<char>(z);
-			else if (dalje < 0)
-				dalje = z;
-		}
-		naziv[CeoZnak(naziv, n, dalje)] = '\0';
-		return true;
-	});
-}
-
-// Reads a signed decimal integer: an optional sign, then digits as far as
-// they go.  No digit, or a value outside 32 bits, fails.
-bool CitajCeo(std::istream &in, int32_t &broj)
-{
-	return Citaj(in, [&](Citac &c) {
-		int z = c.PreskociRazmake();
-		bool minus = z == '-';
-		if (z == '-' || z == '+')
-			z = c.Dalje();
-		if (!Cifra(z))
-			return false;
-		int64_t v = 0;
-		for (; Cifra(z); z = c.Dalje())
-			if (v <= INT32_MAX + int64_t{1})
-				v = v * 10 + (z - '0');
-		v = minus ? -v : v;
-		if (v < INT32_MIN || v > INT32_MAX)
-			return false;
-		broj = static_cast<int32_t>(v);
-		return true;
-	});
-}
-
-// Reads a price: an optional sign, digits with at most one full stop, and
-// after a digit an optional exponent, e or E with an optional sign and digits.
-// The scan stops at the first byte that does not fit.  A token with no digit,
-// an exponent with none, or a value beyond a double fails.  However long the
-// token, only kCifara significant digits are kept, which round the same.
-bool CitajCenu(std::istream &in, double &cena)
-{
-	return Citaj(in, [&](Citac &c) {
-		Decimale d;
-		int z = c.PreskociRazmake();
-		bool minus = z == '-';
-		if (z == '-' || z == '+')
-			z = c.Dalje();
-		bool tacka = false;
-		for (;; z = c.Dalje()) {
-			if (Cifra(z))
-				d.Dodaj(z, !tacka);
-			else if (z == '.' && !tacka)
-				tacka = true;
-			else
-				break;
-		}
-		int64_t stepen = 0;
-		if (d.ima && (z == 'e' || z == 'E')) {
-			z = c.Dalje();
-			bool manji = z == '-';
-			if (z == '-' || z == '+')
-				z = c.Dalje();
-			if (!Cifra(z))
-				return false;
-			for (; Cifra(z); z = c.Dalje())
-				if (stepen <= kDosta)
-					stepen = stepen * 10 + (z - '0');
-			stepen = manji ? -stepen : stepen;
-		}
-		if (!d.ima)
-			return false;
-		char tekst[kCifara + 40];
-		Zapisi(tekst, d, minus, stepen);
-		double v = std::strtod(tekst, nullptr);
-		if (std::isinf(v))
-			return false;
-		cena = v;
-		return true;
-	});
-}
-
-int GreskaPisanja()
-{
-	return greskaPisanja;
-}
-
-int GreskaCitanja()
-{
-	return greskaCitanja;
-}
-
-bool IsprazniIzlaz()
-{
-	Pisi("", 0);
-	return greskaPisanja == 0;
-}
-
-namespace
-{
 
 // Asks the three questions of a new record and stores each answer that reads.
-void Popuni(Procesor *r)
+void Popuni(Konzola &k, Procesor *r)
 {
 	int32_t brzina = 0;
 	double cena = 0;
 
-	Red("Unesite ime");
-	CitajNaziv(std::cin, r->naziv);
-	Red("Unesite brzinu");
-	if (CitajCeo(std::cin, brzina))
+	k.Pisi("Unesite ime");
+	CitajNaziv(k, r->naziv);
+	k.Pisi("Unesite brzinu");
+	if (CitajCeo(k, brzina))
 		r->brzina = brzina;
-	Red("Unesite cenu (ceo ili decimalan broj)");
-	if (CitajCenu(std::cin, cena))
+	k.Pisi("Unesite cenu (ceo ili decimalan broj)");
+	if (CitajCenu(k, cena))
 		r->cena = static_cast<float>(cena);
 }
 
@@ -404,8 +56,8 @@ Procesor **PrviBrzi(Procesor **od, Procesor **dok, int32_t brzina)
 
 // A head (no predecessor) gets the speed table and runs the menu before the
 // construction ends; a record only gets its name buffer.  A failed allocation
-// leaves the pointer empty: DodajNaKraj destroys such a record, and a head without
-// its table or name runs no menu.
+// leaves the pointer empty: DodajNaKraj destroys such a record, and a head
+// without its table or name runs no menu and tells the console so.
 Procesor::Procesor(Procesor *prethodni)
     : poredak(nullptr), najveca(0), granica(0), indeks(0), broj(0), prethodni(prethodni),
       sledeci(nullptr), poslednji(this), naziv(new (std::nothrow) char[kNaziv]), brzina(0), cena(0)
@@ -417,6 +69,8 @@ Procesor::Procesor(Procesor *prethodni)
 	poredak = new (std::nothrow) Procesor *[kMesta];
 	if (poredak != nullptr && naziv != nullptr)
 		Meni();
+	else
+		Standardna().NemaMemorije();
 }
 
 // A head frees its whole chain, one record at a time, then its own buffers.
@@ -547,20 +201,26 @@ void Procesor::Trazi(Procesor *glava, int32_t broj)
 }
 
 // The dialogue: shows the menu, reads a letter and acts on it until the user
-// leaves, picks a letter other than a to d, or no letter can be read.
+// leaves, picks a letter other than a to d, or no letter can be read.  When a
+// record cannot be had, the dialogue ends there: its answers are not read as
+// menu letters.
 void Procesor::Meni()
 {
+	Konzola &k = Standardna();
 	for (;;) {
 		for (const char *red : kMeni)
-			Red(red);
+			k.Pisi(red);
 		char izbor = 0;
-		if (!CitajIzbor(std::cin, izbor))
+		if (!CitajIzbor(k, izbor))
 			return;
 		switch (izbor) {
 		case 'a': {
 			Procesor *r = Dodaj();
-			if (r != nullptr)
-				Popuni(r);
+			if (r == nullptr) {
+				k.NemaMemorije();
+				return;
+			}
+			Popuni(k, r);
 			break;
 		}
 		case 'b':
@@ -568,8 +228,8 @@ void Procesor::Meni()
 			break;
 		case 'c': {
 			int32_t redniBroj = 0;
-			Red("Unesite redni broj");
-			if (CitajCeo(std::cin, redniBroj))
+			k.Pisi("Unesite redni broj");
+			if (CitajCeo(k, redniBroj))
 				Brisi(redniBroj);
 			break;
 		}
@@ -579,6 +239,6 @@ void Procesor::Meni()
 		default:
 			return;
 		}
-		Red("");
+		k.Pisi("");
 	}
 }

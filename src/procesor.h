@@ -3,7 +3,8 @@
 #define PROCESOR_H
 
 #include <cstdint>
-#include <iosfwd>
+
+#include "konzola.h"
 
 // One class is both the catalogue and a processor in it.  The instance with no
 // predecessor is the head: it holds the count, the last record and the table
@@ -13,10 +14,10 @@
 class Procesor
 {
 public:
-	static constexpr int32_t kMesta = 1024;    // slots of the speed table, slot 0 unused
-	static constexpr int32_t kNaziv = 256;     // bytes of a name buffer, with its zero
-	static constexpr int32_t kNajbrzi = 65535; // highest speed the speed listing shows
-	static constexpr int32_t kNajsporiji = 0;  // lowest speed the speed listing shows
+	static constexpr int32_t kMesta = 1024;     // slots of the speed table, slot 0 unused
+	static constexpr int32_t kNaziv = ::kNaziv; // bytes of a name buffer, with its zero
+	static constexpr int32_t kNajbrzi = 65535;  // highest speed the speed listing shows
+	static constexpr int32_t kNajsporiji = 0;   // lowest speed the speed listing shows
 
 	Procesor **poredak;  // head: the speed table, kMesta slots; records have none
 	int32_t najveca;     // head: highest speed filed so far by the listing
@@ -44,21 +45,5 @@ public:
 	void Trazi(Procesor *glava, int32_t broj);
 	void Meni();
 };
-
-// Reading the answers from in's stream buffer.  Each read first skips
-// whitespace (space, \t, \n, \v, \f, \r).  A read that fails, and the end of
-// input, fail every later read on in; a read error also sets in's badbit.
-bool CitajIzbor(std::istream &in, char &izbor);
-bool CitajNaziv(std::istream &in, char *naziv);
-bool CitajCeo(std::istream &in, int32_t &broj);
-bool CitajCenu(std::istream &in, double &cena);
-
-// The console after the dialogue.  The first write that fails, and the first
-// read that fails with an error rather than at the end of input, end the
-// dialogue; their error numbers are kept here.
-int GreskaPisanja();
-int GreskaCitanja();
-// Hands whatever is still pending to standard output; false when that fails.
-bool IsprazniIzlaz();
 
 #endif

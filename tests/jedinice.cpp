@@ -4,53 +4,24 @@
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "brojevi.h"
+#include "kanal.h"
 #include "lanac.h"
 #include "procesor.h"
 
 namespace
 {
 
-// Points std::cin and std::cout at in-memory buffers for as long as it lives.
-struct Konzola {
-	std::istringstream ulaz;
-	std::ostringstream izlaz;
-	std::streambuf *staroUlaz;
-	std::streambuf *staroIzlaz;
-
-	explicit Konzola(const std::string &tekst) : ulaz(tekst)
-	{
-		staroUlaz = std::cin.rdbuf(ulaz.rdbuf());
-		staroIzlaz = std::cout.rdbuf(izlaz.rdbuf());
-		std::cin.clear();
-	}
-	~Konzola()
-	{
-		std::cin.rdbuf(staroUlaz);
-		std::cout.rdbuf(staroIzlaz);
-		std::cin.clear();
-		std::cout.clear();
-	}
-	// What was written since the last call.
-	std::string Uzmi()
-	{
-		std::string s = izlaz.str();
-		izlaz.str("");
-		return s;
-	}
-};
-
 // A head built from a dialogue that ends at once, plus records added directly.
 class Katalog : public testing::Test
 {
 protected:
-	Konzola konzola{""};
+	NaKanalu konzola{""};
 	Procesor *glava = new Procesor(nullptr);
 
 	void SetUp() override
@@ -256,7 +227,7 @@ TEST_F(Katalog, PoBrziniNaGraniciTabele)
 
 // A whole dialogue on text; returns the head after the menu ended.
 struct Sesija {
-	Konzola konzola;
+	NaKanalu konzola;
 	Procesor *glava;
 	explicit Sesija(const std::string &ulaz) : konzola(ulaz), glava(new Procesor(nullptr))
 	{
@@ -352,10 +323,11 @@ namespace
 // The price reader on one token, which must convert whole.
 double Cena(const std::string &token)
 {
-	std::istringstream in(token);
+	Kanal c(token);
+	Konzola k(fileno(c.ulaz), fileno(c.izlaz));
 	double v = -1;
-	EXPECT_TRUE(CitajCenu(in, v)) << token.substr(0, 80);
-	EXPECT_TRUE(in.eof()) << token.substr(0, 80);
+	EXPECT_TRUE(CitajCenu(k, v)) << token.substr(0, 80);
+	EXPECT_EQ(k.Vidi(), -1) << token.substr(0, 80);
 	return v;
 }
 
@@ -446,9 +418,10 @@ TEST(CitanjeCene, VanDoubleaNeuspevaIKadJeZapisOgroman)
 	const std::string dugo = "1" + std::string(100000, '0');
 	for (const std::string &t : {std::string("1e99999999999999999999999"), std::string("1e309"),
 	                             dugo + "e209", "-" + dugo + "." + dugo + "e300"}) {
-		std::istringstream in(t);
+		Kanal c(t);
+		Konzola k(fileno(c.ulaz), fileno(c.izlaz));
 		double v = 42;
-		EXPECT_FALSE(CitajCenu(in, v)) << t.substr(0, 40);
+		EXPECT_FALSE(CitajCenu(k, v)) << t.substr(0, 40);
 		EXPECT_EQ(v, 42);
 	}
 }
@@ -470,9 +443,11 @@ TEST(CitanjeCene, OgromniEksponentiISveNule)
 // The name kept from a word, whose 256th byte on is dropped.
 std::string Naziv(const std::string &rec)
 {
-	std::istringstream in(rec + " ");
+	Kanal c(rec + " ");
+	Konzola k(fileno(c.ulaz), fileno(c.izlaz));
 	char naziv[Procesor::kNaziv];
-	EXPECT_TRUE(CitajNaziv(in, naziv));
+	EXPECT_TRUE(CitajNaziv(k, naziv));
+	EXPECT_EQ(k.Vidi(), ' ');
 	return naziv;
 }
 

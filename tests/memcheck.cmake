@@ -1,9 +1,8 @@
 # Runs the program under valgrind's memcheck on ULAZ.in; fails on any error,
-# on any block left on the heap but the standard library's own that SUPRESIJE
-# names, or on stdout other than ULAZ.out.
+# on any block left on the heap, or on stdout other than ULAZ.out.
 execute_process(
   COMMAND ${VALGRIND} --error-exitcode=99 --leak-check=full --show-leak-kinds=all
-          --errors-for-leak-kinds=all --suppressions=${SUPRESIJE} ${PROGRAM}
+          --errors-for-leak-kinds=all ${PROGRAM}
   INPUT_FILE ${ULAZ}.in
   OUTPUT_VARIABLE izlaz ERROR_VARIABLE izvestaj RESULT_VARIABLE rc)
 file(READ ${ULAZ}.out ocekivano)
@@ -11,8 +10,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit ${rc}\n${izvestaj}")
 endif()
 if(NOT izvestaj MATCHES "ERROR SUMMARY: 0 errors" OR
-   NOT (izvestaj MATCHES "All heap blocks were freed" OR
-        izvestaj MATCHES "still reachable: 0 bytes in 0 blocks"))
+   NOT izvestaj MATCHES "All heap blocks were freed")
   message(FATAL_ERROR "memcheck:\n${izvestaj}")
 endif()
 if(NOT izlaz STREQUAL ocekivano)

@@ -14,23 +14,6 @@
 namespace
 {
 
-// A session that enters, lists, deletes and lists again; the second name, b,
-// is a menu letter, so refusing that entry shows the list that remains.
-const std::string kSesija = "a Alfa 2200 99.5\n"
-                            "a b 300 1.25\n"
-                            "b\nd\n"
-                            "c 1\n"
-                            "a Gama 65535 1e39\n"
-                            "d\nc 5\nb\n"
-                            "a Delta -1 0.5\n"
-                            "b\nd\ne\n";
-
-struct Alokacija {
-	long broj;
-	size_t velicina;
-	long procitano; // bytes of input read when it was made
-};
-
 // A file of this test's own in the temporary folder, gone before and after.
 struct Privremena {
 	std::string put;
@@ -49,70 +32,93 @@ struct Privremena {
 	}
 };
 
-// Runs the program built with the failing allocator, failing allocation n
-// (none when n is 0) and with "+" every one after it too, and checks the run
-// ended cleanly with nothing leaked.
-std::string SaKvarom(const std::string &ulaz, const std::string &n, const std::string &trag = "")
+// Runs the program built with the failing allocator on ulaz, from a file,
+// failing allocation n ("N", or "N+" for that one and every later one; "0"
+// for none).
+Ishod SaKvarom(const std::string &ulaz, const std::string &n, const std::string &trag = "")
 {
 	Opcije o;
-	o.ulazIzDatoteke = true; // so that the allocator can tell how far input was read
+	o.ulazIzDatoteke = true;
 	o.okruzenje = {"PROCESORI_KVAR=" + n, "PROCESORI_TRAG=" + trag};
-	SCOPED_TRACE("allocation " + n);
-	return Izlaz(ulaz, o, Komanda(PROCESORI_KVAR));
+	return Pokreni(Komanda(PROCESORI_KVAR), ulaz, o);
 }
 
-std::vector<Alokacija> Alokacije(const std::string &ulaz)
+// Three entries with a listing after each of the first two.  The head takes
+// allocations 1 to 3 (itself, its name, its speed table), each record two
+// (itself, then its name): Alfa 4 and 5, Beta 6 and 7, Gama 8 and 9.
+const std::string kKratka = "a Alfa 2200 99.5\nb\na Beta 300 1.25\nd\na Gama 1 2\nb\ne\n";
+const std::string kAlfa = Red(1, "Alfa", 2200, "99.5");
+const std::string kBeta = Red(2, "Beta", 300, "1.25");
+const std::string kPoAlfi = kMeni + kPitanja + "\n" + kMeni + kAlfa + "\n" + kMeni;
+const std::string kPoBeti = kPoAlfi + kPitanja + "\n" + kMeni + kAlfa + kBeta + "\n" + kMeni;
+const std::string kCela =
+        kPoBeti + kPitanja + "\n" + kMeni + kAlfa + kBeta + Red(3, "Gama", 1, "2") + "\n" + kMeni;
+
+struct Nestasica {
+	long alokacija;
+	std::string izlaz; // stdout up to the entry that could not be made
+};
+
+void PrintTo(const Nestasica &n, std::ostream *os)
+{
+	*os << "allocation " << n.alokacija;
+}
+
+class KvarAlokacije : public testing::TestWithParam<Nestasica>
+{
+};
+
+// Whether the one allocation fails or every one from it on, the dialogue ends
+// at the entry it was for: nothing more is read or written, and nothing leaks
+// (the allocator would say so on stderr).
+TEST_P(KvarAlokacije, DijalogStajeUzJedanRedNaStderr)
+{
+	const Nestasica &n = GetParam();
+	for (const char *dalje : {"", "+"}) {
+		SCOPED_TRACE(std::string("failing ") + std::to_string(n.alokacija) + dalje);
+		Ishod r = SaKvarom(kKratka, std::to_string(n.alokacija) + dalje);
+		EXPECT_EQ(r.izlaz, n.izlaz);
+		EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
+		EXPECT_EQ(r.status, 1);
+		EXPECT_EQ(r.signal, 0);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, KvarAlokacije,
+                         testing::Values(Nestasica{1, ""}, Nestasica{2, ""}, Nestasica{3, ""},
+                                         Nestasica{4, kMeni}, Nestasica{5, kMeni},
+                                         Nestasica{6, kPoAlfi}, Nestasica{7, kPoAlfi},
+                                         Nestasica{8, kPoBeti}, Nestasica{9, kPoBeti}));
+
+TEST(KvarAlokacije, BezKvaraNijednoCitanjeNeAlocira)
 {
 	Privremena trag("trag");
-	std::string izlaz = SaKvarom(ulaz, "0", trag.put);
-	EXPECT_EQ(izlaz, Izlaz(ulaz));
-	std::vector<Alokacija> sve;
+	Ishod r = SaKvarom(kKratka, "0", trag.put);
+	EXPECT_EQ(r.izlaz, kCela);
+	EXPECT_EQ(r.greske, "");
+	EXPECT_EQ(r.status, 0);
 	std::ifstream f(trag.put);
-	Alokacija a{};
-	while (f >> a.broj >> a.velicina >> a.procitano)
-		sve.push_back(a);
-	return sve;
+	long broj = 0, velicina = 0, alokacija = 0;
+	while (f >> alokacija >> velicina)
+		broj++;
+	EXPECT_EQ(broj, 9);
+	// The first allocation past them changes nothing.
+	r = SaKvarom(kKratka, "10");
+	EXPECT_EQ(r.izlaz, kCela);
+	EXPECT_EQ(r.status, 0);
 }
 
-// What the session writes when allocation a fails.  Before any input is read
-// the streams and the head are being made: nothing at all.  Right after the
-// letter a, the entry is refused: the menu comes again and the entry's answers
-// are read as menu letters, just as if that letter were not in the input at
-// all.  Anywhere else a read is under way, and it fails as if input ended
-// there.  In this session every refused entry's name then leaves the menu or
-// lists and leaves, so failing every later allocation as well changes nothing.
-std::string Ocekivano(const std::string &ulaz, const Alokacija &a)
+// The name of the entry that could not be made would be the menu letter c,
+// and 3 a position: neither is read, nothing is deleted.
+TEST(KvarAlokacije, OdgovoriNeuspelogUnosaNisuKomande)
 {
-	size_t o = static_cast<size_t>(a.procitano);
-	if (o == 0)
-		return "";
-	if (ulaz[o - 1] == 'a') {
-		std::string pre = Izlaz(ulaz.substr(0, o - 1));
-		std::string bez = Izlaz(ulaz.substr(0, o - 1) + ulaz.substr(o));
-		EXPECT_EQ(bez.compare(0, pre.size(), pre), 0);
-		return pre + "\n" + kMeni + bez.substr(pre.size());
-	}
-	return Izlaz(ulaz.substr(0, o));
-}
-
-TEST(KvarAlokacije, SvakaRedomMenjaSamoSvojZapis)
-{
-	std::vector<Alokacija> sve = Alokacije(kSesija);
-	ASSERT_GE(sve.size(), 11u); // the head's 3 and 2 for each of the 4 entries
-	int odbijenih = 0, citanja = 0;
-	for (const Alokacija &a : sve) {
-		std::string ocekivano = Ocekivano(kSesija, a);
-		for (const char *dalje : {"", "+"})
-			EXPECT_EQ(SaKvarom(kSesija, std::to_string(a.broj) + dalje), ocekivano)
-			        << "allocation " << a.broj << dalje << " of " << a.velicina
-			        << " bytes at input byte " << a.procitano;
-		odbijenih += a.procitano > 0 && kSesija[a.procitano - 1] == 'a';
-		citanja += a.procitano > 0 && kSesija[a.procitano - 1] != 'a';
-	}
-	EXPECT_EQ(odbijenih, 2 * 4); // each entry's record and its name
-	EXPECT_EQ(citanja, 0);       // reading an answer allocates nothing
-	EXPECT_EQ(SaKvarom(kSesija, std::to_string(sve.size() + 1)), Izlaz(kSesija));
-	std::cout << "[ failed in turn ] " << sve.size() << " allocations\n";
+	std::string ulaz = "a A 1 1\na B 2 2\na c3 b\ne\n";
+	Ishod r = SaKvarom(ulaz, "8");
+	EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni + kPitanja + "\n" + kMeni);
+	EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
+	EXPECT_EQ(r.status, 1);
+	// Input is left right after the letter a of that entry.
+	EXPECT_EQ(r.procitano, static_cast<long>(ulaz.find("a c3") + 1));
 }
 
 TEST(VelikiUlaz, ImeOd64MiBZadrzavaPrvih255Bajtova)

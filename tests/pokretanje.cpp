@@ -216,6 +216,8 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 		return {};
 	fds[2] = err[1];
 	int pid = Rodi(komanda, opcije.argumenti, opcije.okruzenje, fds, opcije.bezSigpipe);
+	// A file's offset is shared with the child: kept to see where it left it.
+	int datoteka = ka < 0 && fds[0] >= 0 ? dup(fds[0]) : -1;
 	for (int &fd : fds)
 		Zatvori(fd);
 	int greske = err[0];
@@ -261,6 +263,9 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 	Zatvori(ka);
 	Isprazni(od, ishod.izlaz);
 	Isprazni(greske, ishod.greske);
+	if (datoteka >= 0)
+		ishod.procitano = static_cast<long>(lseek(datoteka, 0, SEEK_CUR));
+	Zatvori(datoteka);
 	return ishod;
 }
 

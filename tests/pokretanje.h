@@ -14,6 +14,7 @@ struct Ishod {
 	double cpu = 0;       // seconds of CPU, user and system, of the child
 	long kib = 0;         // the child's peak resident memory
 	bool istekao = false; // killed at the deadline
+	long procitano = -1;  // where a file given as stdin was left at the end
 };
 
 struct Opcije {

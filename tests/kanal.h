@@ -1,0 +1,69 @@
+// kanal.h: the console over temporary files, for the unit tests and the fuzz
+// target: the input is given as text, the output collected as text.
+#ifndef KANAL_H
+#define KANAL_H
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "konzola.h"
+
+struct Kanal {
+	std::FILE *ulaz = std::tmpfile();
+	std::FILE *izlaz = std::tmpfile();
+	long uzeto = 0; // bytes of output already handed out
+
+	explicit Kanal(const std::string &tekst)
+	{
+		for (size_t n = 0; n < tekst.size();) {
+			ssize_t k = write(fileno(ulaz), tekst.data() + n, tekst.size() - n);
+			if (k <= 0)
+				break;
+			n += static_cast<size_t>(k);
+		}
+		lseek(fileno(ulaz), 0, SEEK_SET);
+	}
+	~Kanal()
+	{
+		std::fclose(ulaz);
+		std::fclose(izlaz);
+	}
+	Kanal(const Kanal &) = delete;
+	Kanal &operator=(const Kanal &) = delete;
+
+	// What was written since the last call.
+	std::string Uzmi()
+	{
+		std::string s;
+		char buf[65536];
+		ssize_t k;
+		while ((k = pread(fileno(izlaz), buf, sizeof buf, uzeto)) > 0) {
+			s.append(buf, static_cast<size_t>(k));
+			uzeto += k;
+		}
+		return s;
+	}
+	// Where the input's offset stands.
+	long Procitano()
+	{
+		return static_cast<long>(lseek(fileno(ulaz), 0, SEEK_CUR));
+	}
+};
+
+// Points the dialogue's console at a Kanal for as long as it lives, then back
+// at standard input and output.
+struct NaKanalu : Kanal {
+	explicit NaKanalu(const std::string &tekst) : Kanal(tekst)
+	{
+		PoveziKonzolu(fileno(ulaz), fileno(izlaz));
+	}
+	~NaKanalu()
+	{
+		PoveziKonzolu(0, 1);
+	}
+	NaKanalu(const NaKanalu &) = delete;
+	NaKanalu &operator=(const NaKanalu &) = delete;
+};
+
+#endif
