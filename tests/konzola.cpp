@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <string>
@@ -95,34 +97,144 @@ TEST(Kvar, CevBezCitaocaSaSigpipeZavrsavaSignalom)
 	EXPECT_EQ(r.greske, "");
 }
 
-// A non-blocking pipe that is read only once the program has ended: what
-// arrived is whole lines of the dialogue, then the program stopped.
-TEST(Kvar, NeblokirajucaCevKojuNikoNeCita)
+// A session whose output is far more than a pipe holds.
+struct Velika {
+	std::string ulaz, izlaz;
+	Velika()
+	{
+		izlaz = kMeni;
+		for (int i = 0; i < 300; i++) {
+			ulaz += "a p" + std::to_string(i) + " " + std::to_string(i) + " 1\n";
+			izlaz += kPitanja + "\n" + kMeni;
+		}
+		std::string spisak;
+		for (int i = 0; i < 300; i++)
+			spisak += Red(i + 1, "p" + std::to_string(i), i, "1");
+		for (int i = 0; i < 20; i++) {
+			ulaz += "b\n";
+			izlaz += spisak + "\n" + kMeni;
+		}
+		ulaz += "e\n";
+	}
+};
+
+// A non-blocking pipe whose reader starts only after a second: the program
+// waits for room, and every byte arrives.
+TEST(Cekanje, NeblokirajuciIzlazSaSporimCitaocem)
 {
-	std::string ulaz, ocekivano = kMeni;
-	for (int i = 0; i < 300; i++) {
-		ulaz += "a p" + std::to_string(i) + " " + std::to_string(i) + " 1\n";
-		ocekivano += kPitanja + "\n" + kMeni;
-	}
-	std::string spisak;
-	for (int i = 0; i < 300; i++)
-		spisak += Red(i + 1, "p" + std::to_string(i), i, "1");
-	for (int i = 0; i < 20; i++) {
-		ulaz += "b\n";
-		ocekivano += spisak + "\n" + kMeni;
-	}
-	ASSERT_GT(ocekivano.size(), 4u * 65536); // far more than a pipe holds
+	Velika v;
+	ASSERT_GT(v.izlaz.size(), 4u * 65536);
 	Opcije o;
 	o.neblokirajuciIzlaz = true;
+	o.citanjePosle = 1000;
 	o.sekundi = 20;
-	Ishod r = Pokreni(kProgram, ulaz + "e\n", o);
-	EXPECT_EQ(r.status, 1);
-	EXPECT_EQ(r.greske, "procesori: write error: Resource temporarily unavailable\n");
-	ASSERT_FALSE(r.izlaz.empty());
-	EXPECT_LT(r.izlaz.size(), ocekivano.size());
-	EXPECT_EQ(ocekivano.compare(0, r.izlaz.size(), r.izlaz), 0);
-	EXPECT_EQ(r.izlaz.back(), '\n');
+	Ishod r = Pokreni(kProgram, v.ulaz, o);
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.greske, "");
+	EXPECT_TRUE(r.izlaz == v.izlaz) << r.izlaz.size() << " bytes of " << v.izlaz.size();
 }
+
+// A non-blocking standard input, answered at the program's pace: each answer
+// is waited for.
+void NeblokirajuciDijalog(Dijalog &d, int ka)
+{
+	bool ok = false;
+	auto Posalji = [&](const std::string &s) {
+		ASSERT_EQ(write(ka, s.data(), s.size()), static_cast<ssize_t>(s.size()));
+	};
+	EXPECT_EQ(CitajDo(d, kMeni, 10000, ok), kMeni);
+	usleep(200000); // the program is waiting for input by now
+	Posalji("a Alfa 2200 99.5\n");
+	EXPECT_EQ(CitajDo(d, "\n" + kMeni, 10000, ok), kPitanja + "\n" + kMeni);
+	usleep(200000);
+	Posalji("b\n");
+	EXPECT_EQ(CitajDo(d, "\n" + kMeni, 10000, ok), Red(1, "Alfa", 2200, "99.5") + "\n" + kMeni);
+	Posalji("e\n");
+	Ishod r = Zavrsi(d);
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.greske, "");
+	EXPECT_EQ(r.izlaz, "");
+}
+
+TEST(Cekanje, NeblokirajuciUlazNaCevi)
+{
+	int cev[2];
+	ASSERT_EQ(pipe(cev), 0);
+	fcntl(cev[0], F_SETFL, O_NONBLOCK);
+	Dijalog d = Zapocni(kProgram, cev[0]);
+	close(cev[0]);
+	NeblokirajuciDijalog(d, cev[1]);
+	close(cev[1]);
+}
+
+// A pseudo-terminal: its master end, and its slave end opened with flags.
+struct Terminal {
+	int master = -1, slave = -1;
+	explicit Terminal(int flags)
+	{
+		master = posix_openpt(O_RDWR | O_NOCTTY);
+		if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+			return;
+		slave = open(ptsname(master), O_RDWR | O_NOCTTY | flags);
+	}
+	~Terminal()
+	{
+		if (slave >= 0)
+			close(slave);
+		if (master >= 0)
+			close(master);
+	}
+};
+
+TEST(Cekanje, NeblokirajuciUlazNaTerminalu)
+{
+	Terminal t(O_NONBLOCK);
+	ASSERT_GE(t.slave, 0);
+	Dijalog d = Zapocni(kProgram, t.slave);
+	NeblokirajuciDijalog(d, t.master);
+}
+
+// Ctrl-D on a terminal ends the input, though the terminal gives more after
+// it: the session ends there and nothing typed later is read.  The first
+// Ctrl-D hands over the name typed so far, the second is the end of input.
+TEST(Terminal, CtrlDZavrsavaUlaz)
+{
+	Terminal t(0);
+	ASSERT_GE(t.slave, 0);
+	Dijalog d = Zapocni(kProgram, t.slave);
+	std::string kucano = "a Alfa\x04\x04"
+	                     "2200 99.5\nb\ne\n";
+	ASSERT_EQ(write(t.master, kucano.data(), kucano.size()),
+	          static_cast<ssize_t>(kucano.size()));
+	Ishod r = Zavrsi(d);
+	EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.greske, "");
+}
+
+// Reads and writes interrupted by a signal, and writes cut short, are taken
+// up again: the session is the same.
+class Prekid : public testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(Prekid, SesijaJeIsta)
+{
+	std::string put = std::string(TRANSKRIPTI) + "/mesovito";
+	Opcije o;
+	o.okruzenje = {std::string("LD_PRELOAD=") + PROCESORI_PREKID,
+	               std::string("PROCESORI_PREKID=") + GetParam()};
+	o.sekundi = 20;
+	Ishod r = Pokreni(kProgram, Procitaj(put + ".in"), o);
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.greske, "");
+	EXPECT_EQ(r.izlaz, Procitaj(put + ".out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, Prekid, testing::Values("ulaz", "izlaz"),
+                         [](const testing::TestParamInfo<const char *> &i) {
+	                         return std::string(i.param);
+                         });
 
 // A connection reset while the speed is awaited: the rest of the entry's
 // questions and the menu, as at the end of input, then the error and status 1.

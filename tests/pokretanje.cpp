@@ -180,6 +180,8 @@ int Ulaz(const std::string &ulaz, const Opcije &opcije, int &ka)
 		return -1;
 	ka = in[1];
 	fcntl(ka, F_SETFL, O_NONBLOCK);
+	if (opcije.neblokirajuciUlaz)
+		fcntl(in[0], F_SETFL, O_NONBLOCK);
 	if (ulaz.empty())
 		Zatvori(ka);
 	return in[0];
@@ -225,9 +227,11 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 	Ishod ishod;
 	size_t poslato = 0;
 	bool gotov = false;
-	auto rok = std::chrono::steady_clock::now() + std::chrono::seconds(opcije.sekundi);
+	auto pocetak = std::chrono::steady_clock::now();
+	auto rok = pocetak + std::chrono::seconds(opcije.sekundi);
+	auto citanje = pocetak + std::chrono::milliseconds(opcije.citanjePosle);
 	while (!gotov) {
-		int citaj = opcije.neblokirajuciIzlaz ? -1 : od;
+		int citaj = std::chrono::steady_clock::now() < citanje ? -1 : od;
 		struct pollfd p[3] = {{citaj, POLLIN, 0}, {greske, POLLIN, 0}, {ka, POLLOUT, 0}};
 		auto ostalo = std::chrono::duration_cast<std::chrono::milliseconds>(
 		                      rok - std::chrono::steady_clock::now())
@@ -240,7 +244,7 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 		}
 		// With both pipes at their end only the child is left to wait for;
 		// otherwise look at it now and then, as a helper may hold them.
-		if (citaj < 0 && greske < 0 && ka < 0) {
+		if (od < 0 && greske < 0 && ka < 0) {
 			gotov = Sacekaj(pid, ishod, true);
 			break;
 		}

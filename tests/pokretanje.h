@@ -21,13 +21,15 @@ struct Opcije {
 	std::vector<std::string> okruzenje; // "NAME=value", replacing an inherited NAME
 	std::vector<std::string> argumenti; // argv after the program's name
 	bool ulazIzDatoteke = false;        // stdin a regular file rather than a pipe
+	bool neblokirajuciUlaz = false;     // stdin a pipe the child reads non-blocking
 	std::string putanjaUlaza;           // stdin this file instead of the text given
 	bool beskrajanUlaz = false;         // the text given again and again until the child ends
 	bool zatvorenUlaz = false;          // no stdin at all
 	std::string putanjaIzlaza;       // stdout this file (/dev/null, /dev/full), not collected
 	bool zatvorenIzlaz = false;      // no stdout at all
 	bool izlazBezCitaoca = false;    // stdout a pipe whose reader has gone
-	bool neblokirajuciIzlaz = false; // stdout a non-blocking pipe, read once the child ends
+	bool neblokirajuciIzlaz = false; // stdout a non-blocking pipe
+	int citanjePosle = 0;            // ms before the child's stdout is first read
 	bool bezSigpipe = false;         // the child starts with SIGPIPE ignored
 	int sekundi = 120;               // then the child is killed as hung
 };

@@ -123,6 +123,41 @@ TEST_P(GraniceBrojeva, CuvaSeIliSesijaStaje)
 
 INSTANTIATE_TEST_SUITE_P(Tabela, GraniceBrojeva, testing::ValuesIn(kBrojevi));
 
+// A file given as standard input is left at the first byte the session did
+// not take, for whoever reads it next.
+struct Ostatak {
+	const char *ime;
+	std::string ulaz;
+	size_t uzeto;
+};
+
+void PrintTo(const Ostatak &o, std::ostream *os)
+{
+	*os << o.ime;
+}
+
+class OstatakUlaza : public testing::TestWithParam<Ostatak>
+{
+};
+
+TEST_P(OstatakUlaza, OstajeZaSledecegCitaoca)
+{
+	Opcije o;
+	o.ulazIzDatoteke = true;
+	EXPECT_EQ(Sesija(GetParam().ulaz, o).procitano, static_cast<long>(GetParam().uzeto));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Tabela, OstatakUlaza,
+        testing::Values(Ostatak{"izlaz", "e\nREST\n", 1},
+                        Ostatak{"posle_sesije", "a Alfa 1 2\nb\ne REST", 14},
+                        // A speed that does not read is not taken.
+                        Ostatak{"neuspelo_citanje", "a A x 2\n", 4},
+                        Ostatak{"kraj_ulaza", "a A 1 2\n \n", 10},
+                        // Far past the first buffer of input.
+                        Ostatak{"daleko", std::string(100000, ' ') + "eREST", 100001}),
+        [](const testing::TestParamInfo<Ostatak> &i) { return std::string(i.param.ime); });
+
 TEST(Argumenti, SuZanemareni)
 {
 	Opcije o;
