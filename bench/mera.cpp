@@ -4,7 +4,10 @@
 // (user and system) of each, so that a busy machine slows both alike; the
 // memory figures read the child's peak resident size.
 //
-//	mera PROGRAM PONOVI [ROUNDS]
+//	mera PROGRAM PONOVI [ROUNDS [PROGRAM2]]
+//
+// PROGRAM2, another build of the program (the libc++ one), gets the reading
+// figures too.
 //
 // Exits 1 when a goal is missed, once there are rounds enough to judge.
 #include <algorithm>
@@ -167,7 +170,7 @@ std::string Ogromno(const std::string &ime, const std::string &pre, char (*bajt)
 int main(int argc, char **argv)
 {
 	if (argc < 3) {
-		std::fprintf(stderr, "usage: mera PROGRAM PONOVI [ROUNDS]\n");
+		std::fprintf(stderr, "usage: mera PROGRAM PONOVI [ROUNDS [PROGRAM2]]\n");
 		return 2;
 	}
 	std::vector<std::string> p{std::filesystem::absolute(argv[1]).string()};
@@ -223,14 +226,20 @@ int main(int argc, char **argv)
 
 	std::string ime = Ogromno(
 	        "ime", "a ", [](long) { return 'x'; }, " 7 8\ne\n");
-	ProtivWc(p, ime, "CPU, a 64 MiB one-word name / wc -w on the same input", 0.5, krugova);
 	std::string cena = Ogromno(
 	        "cena", "a A 1 0.", [](long i) { return static_cast<char>('1' + i % 9); },
 	        "\nb\ne\n");
-	ProtivWc(p, cena, "CPU, a 64 MiB price / wc -w on the same input", 1.0, krugova);
-	long kibCena = Jednom(p, cena).kib;
-	Red("peak memory, a 64 MiB price, KiB", std::to_string(kibCena), "<= 16384",
-	    kibCena <= 16384);
+	std::vector<std::vector<std::string>> gradnje{p};
+	if (argc > 4)
+		gradnje.push_back({std::filesystem::absolute(argv[4]).string()});
+	for (size_t g = 0; g < gradnje.size(); g++) {
+		std::string koja = g == 0 ? "" : " (" + std::string(argv[4]) + ")";
+		ProtivWc(gradnje[g], ime, "CPU, a 64 MiB one-word name / wc -w" + koja, 0.5, krugova);
+		ProtivWc(gradnje[g], cena, "CPU, a 64 MiB price / wc -w" + koja, 1.0, krugova);
+		long kib = std::max(Jednom(gradnje[g], ime).kib, Jednom(gradnje[g], cena).kib);
+		Red("peak memory, a 64 MiB name or price, KiB" + koja, std::to_string(kib), "<= 4096",
+		    kib <= 4096);
+	}
 
 	std::string sql = "CREATE TABLE p(id INTEGER PRIMARY KEY, naziv TEXT, brzina INTEGER, "
 	                  "cena REAL);\nBEGIN;\n";

@@ -16,6 +16,7 @@
 // counts the file's own bytes, and a Ctrl-Z ends the input as its text mode
 // would have it.  Output stays in text mode: every line ends in CR LF there.
 #ifdef _WIN32
+#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 

@@ -65,7 +65,7 @@ public:
 	// True while answers may still be read.
 	bool Dobra() const
 	{
-		return !kraj && !pala;
+		return !pala && (od < dokle || !kraj);
 	}
 	// Notes that an answer did not read: no later one is read.
 	void Pala()
@@ -107,7 +107,7 @@ private:
 	size_t od = 0;            // next byte of buf to take
 	size_t dokle = 0;         // end of the bytes read into buf
 	size_t iza = 0;           // bytes read past dokle that are not input (Windows' Ctrl-Z)
-	bool kraj = false;        // input ended, or could not be read
+	bool kraj = false;        // nothing more comes from the descriptor
 	bool pala = false;        // an answer did not read, or the dialogue was stopped
 	bool bezMemorije = false; // storage ran out
 	int greskaPisanja = 0;    // error number of the write that failed

@@ -158,6 +158,29 @@ INSTANTIATE_TEST_SUITE_P(
                         Ostatak{"daleko", std::string(100000, ' ') + "eREST", 100001}),
         [](const testing::TestParamInfo<Ostatak> &i) { return std::string(i.param.ime); });
 
+// On Windows a Ctrl-Z ends the input, as the console and the C runtime's text
+// mode have it, and is left unread; elsewhere it is a byte like any other.
+TEST(CtrlZ, NaWindowsuZavrsavaUlaz)
+{
+	std::string ulaz = "a Al\x1a"
+	                   "fa 1 2\nb\ne\n";
+	Opcije o;
+	o.ulazIzDatoteke = true;
+	Ishod r = Sesija(ulaz, o);
+	if (kCrLf) {
+		EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
+		EXPECT_EQ(r.procitano, 4);
+	} else {
+		EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni +
+		                           Red(1,
+		                               "Al\x1a"
+		                               "fa",
+		                               1, "2") +
+		                           "\n" + kMeni);
+		EXPECT_EQ(r.procitano, static_cast<long>(ulaz.size() - 1));
+	}
+}
+
 TEST(Argumenti, SuZanemareni)
 {
 	Opcije o;
