@@ -1,5 +1,7 @@
 // sesija.cpp: libFuzzer target.  Each input is one whole session typed at the
-// program; once the dialogue is over the catalogue must still hold together.
+// program.  What the program writes must be, byte for byte, what the model of
+// the dialogue (model.h) says it writes, and once the dialogue is over the
+// catalogue must still hold together.
 //
 // An input that starts with '*' and two bytes N (low byte first) repeats the
 // line after them N times, at most kPonavljanja, before the rest of the input:
@@ -13,12 +15,13 @@
 
 #include "kanal.h"
 #include "lanac.h"
+#include "model.h"
 #include "procesor.h"
 
 namespace
 {
 
-constexpr size_t kPonavljanja = 4096;
+constexpr size_t kPonavljanja = 1100; // past the 1024-record limit, and no further
 
 int32_t najvise = 0; // the most records any session held
 
@@ -53,13 +56,27 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	NaKanalu kanal(Sesija(data, size));
+	std::string ulaz = Sesija(data, size);
+	NaKanalu kanal(ulaz);
 	Procesor *glava = new (std::nothrow) Procesor(nullptr);
-	if (glava != nullptr) {
-		if (!ProveriLanac(glava).empty())
-			std::abort();
-		najvise = std::max(najvise, glava->broj);
-		delete glava;
+	if (glava == nullptr)
+		std::abort();
+	if (!ProveriLanac(glava).empty())
+		std::abort();
+	najvise = std::max(najvise, glava->broj);
+	delete glava;
+	std::string izlaz = kanal.Uzmi();
+	std::string ocekivano = model::Sesija(ulaz);
+	if (izlaz != ocekivano) {
+		size_t i = 0;
+		while (i < izlaz.size() && i < ocekivano.size() && izlaz[i] == ocekivano[i])
+			i++;
+		size_t od = i < 200 ? 0 : i - 200;
+		std::fprintf(stderr,
+		             "fuzz_sesija: output differs from the model at byte %zu\n"
+		             "program: ...%s\nmodel:   ...%s\n",
+		             i, izlaz.substr(od, 300).c_str(), ocekivano.substr(od, 300).c_str());
+		std::abort();
 	}
 	return 0;
 }

@@ -197,10 +197,9 @@ void Konzola::Pisi(const char *s, size_t n)
 	}
 }
 
-void Konzola::Pisi(const char *tekst)
+void Konzola::Pisi(const char *red)
 {
-	Red red;
-	Pisi(red.Tekst(tekst));
+	Pisi(red, std::strlen(red));
 }
 
 void Konzola::Pisi(Red &red)

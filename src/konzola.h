@@ -76,8 +76,8 @@ public:
 	// Writes n bytes, a whole line, in one write; nothing once a write failed
 	// or the dialogue was stopped.
 	void Pisi(const char *s, size_t n);
-	// Writes the text and a newline.
-	void Pisi(const char *tekst);
+	// Writes a fixed line, which ends in its own newline.
+	void Pisi(const char *red);
 	// Writes the line and a newline.
 	void Pisi(Red &red);
 

@@ -8,14 +8,14 @@ namespace
 {
 
 const char *const kMeni[] = {
-        "Izaberite opciju (unesite slovo i pritisnite ENTER)",
-        "",
-        "(a) Unos",
-        "(b) Pregled",
-        "(c) Brisanje",
-        "(d) Pregled po brzini procesora",
-        "(e) Izlaz",
-        "",
+        "Izaberite opciju (unesite slovo i pritisnite ENTER)\n",
+        "\n",
+        "(a) Unos\n",
+        "(b) Pregled\n",
+        "(c) Brisanje\n",
+        "(d) Pregled po brzini procesora\n",
+        "(e) Izlaz\n",
+        "\n",
 };
 
 // Writes the record line of r with number redniBroj.
@@ -35,12 +35,12 @@ void Popuni(Konzola &k, Procesor *r)
 	int32_t brzina = 0;
 	double cena = 0;
 
-	k.Pisi("Unesite ime");
+	k.Pisi("Unesite ime\n");
 	CitajNaziv(k, r->naziv);
-	k.Pisi("Unesite brzinu");
+	k.Pisi("Unesite brzinu\n");
 	if (CitajCeo(k, brzina))
 		r->brzina = brzina;
-	k.Pisi("Unesite cenu (ceo ili decimalan broj)");
+	k.Pisi("Unesite cenu (ceo ili decimalan broj)\n");
 	if (CitajCenu(k, cena))
 		r->cena = static_cast<float>(cena);
 }
@@ -228,7 +228,7 @@ void Procesor::Meni()
 			break;
 		case 'c': {
 			int32_t redniBroj = 0;
-			k.Pisi("Unesite redni broj");
+			k.Pisi("Unesite redni broj\n");
 			if (CitajCeo(k, redniBroj))
 				Brisi(redniBroj);
 			break;
@@ -239,6 +239,6 @@ void Procesor::Meni()
 		default:
 			return;
 		}
-		k.Pisi("");
+		k.Pisi("\n");
 	}
 }

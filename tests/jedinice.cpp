@@ -324,7 +324,7 @@ namespace
 double Cena(const std::string &token)
 {
 	Kanal c(token);
-	Konzola k(fileno(c.ulaz), fileno(c.izlaz));
+	Konzola k(c.ulaz, c.izlaz);
 	double v = -1;
 	EXPECT_TRUE(CitajCenu(k, v)) << token.substr(0, 80);
 	EXPECT_EQ(k.Vidi(), -1) << token.substr(0, 80);
@@ -419,7 +419,7 @@ TEST(CitanjeCene, VanDoubleaNeuspevaIKadJeZapisOgroman)
 	for (const std::string &t : {std::string("1e99999999999999999999999"), std::string("1e309"),
 	                             dugo + "e209", "-" + dugo + "." + dugo + "e300"}) {
 		Kanal c(t);
-		Konzola k(fileno(c.ulaz), fileno(c.izlaz));
+		Konzola k(c.ulaz, c.izlaz);
 		double v = 42;
 		EXPECT_FALSE(CitajCenu(k, v)) << t.substr(0, 40);
 		EXPECT_EQ(v, 42);
@@ -444,7 +444,7 @@ TEST(CitanjeCene, OgromniEksponentiISveNule)
 std::string Naziv(const std::string &rec)
 {
 	Kanal c(rec + " ");
-	Konzola k(fileno(c.ulaz), fileno(c.izlaz));
+	Konzola k(c.ulaz, c.izlaz);
 	char naziv[Procesor::kNaziv];
 	EXPECT_TRUE(CitajNaziv(k, naziv));
 	EXPECT_EQ(k.Vidi(), ' ');

@@ -3,31 +3,32 @@
 #ifndef KANAL_H
 #define KANAL_H
 
-#include <cstdio>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "konzola.h"
 
+// Files in memory, not on a disk: the fuzz target makes two for every input.
 struct Kanal {
-	std::FILE *ulaz = std::tmpfile();
-	std::FILE *izlaz = std::tmpfile();
+	int ulaz = memfd_create("ulaz", 0);
+	int izlaz = memfd_create("izlaz", 0);
 	long uzeto = 0; // bytes of output already handed out
 
 	explicit Kanal(const std::string &tekst)
 	{
 		for (size_t n = 0; n < tekst.size();) {
-			ssize_t k = write(fileno(ulaz), tekst.data() + n, tekst.size() - n);
+			ssize_t k = write(ulaz, tekst.data() + n, tekst.size() - n);
 			if (k <= 0)
 				break;
 			n += static_cast<size_t>(k);
 		}
-		lseek(fileno(ulaz), 0, SEEK_SET);
+		lseek(ulaz, 0, SEEK_SET);
 	}
 	~Kanal()
 	{
-		std::fclose(ulaz);
-		std::fclose(izlaz);
+		close(ulaz);
+		close(izlaz);
 	}
 	Kanal(const Kanal &) = delete;
 	Kanal &operator=(const Kanal &) = delete;
@@ -38,7 +39,7 @@ struct Kanal {
 		std::string s;
 		char buf[65536];
 		ssize_t k;
-		while ((k = pread(fileno(izlaz), buf, sizeof buf, uzeto)) > 0) {
+		while ((k = pread(izlaz, buf, sizeof buf, uzeto)) > 0) {
 			s.append(buf, static_cast<size_t>(k));
 			uzeto += k;
 		}
@@ -47,7 +48,7 @@ struct Kanal {
 	// Where the input's offset stands.
 	long Procitano()
 	{
-		return static_cast<long>(lseek(fileno(ulaz), 0, SEEK_CUR));
+		return static_cast<long>(lseek(ulaz, 0, SEEK_CUR));
 	}
 };
 
@@ -56,7 +57,7 @@ struct Kanal {
 struct NaKanalu : Kanal {
 	explicit NaKanalu(const std::string &tekst) : Kanal(tekst)
 	{
-		PoveziKonzolu(fileno(ulaz), fileno(izlaz));
+		PoveziKonzolu(ulaz, izlaz);
 	}
 	~NaKanalu()
 	{

@@ -1,0 +1,248 @@
+// model.h: a second opinion on the dialogue, for the fuzz target.  Written
+// from the rules of the manual page and sharing no code with the program:
+// each input's expected standard output, computed the plain way (whole tokens
+// through strtod, prices through snprintf's %g, the speed listing as a stable
+// sort).
+#ifndef MODEL_H
+#define MODEL_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace model
+{
+
+const char *const kMeni = "Izaberite opciju (unesite slovo i pritisnite ENTER)\n\n(a) Unos\n"
+                          "(b) Pregled\n(c) Brisanje\n(d) Pregled po brzini procesora\n"
+                          "(e) Izlaz\n\n";
+
+struct Zapis {
+	std::string naziv; // the bytes kept, a NUL among them ending what is shown
+	int32_t brzina = 0;
+	float cena = 0;
+};
+
+// The answers: tokens after whitespace.  A read that looks past the end of
+// input, or that fails, is the last one that reads anything.
+class Odgovori
+{
+public:
+	explicit Odgovori(const std::string &ulaz) : s(ulaz)
+	{
+	}
+
+	bool Izbor(char &c)
+	{
+		if (!Pocni())
+			return false;
+		c = s[p++];
+		return true;
+	}
+
+	bool Naziv(std::string &naziv)
+	{
+		naziv.clear();
+		if (!Pocni())
+			return false;
+		std::string rec;
+		while (Ima() && !Razmak(s[p]))
+			rec += s[p++];
+		naziv = rec.substr(0, 255);
+		// A cut inside a character that the word goes on to complete ends
+		// the name before that character.
+		if (rec.size() > 255 && Nastavak(rec[255])) {
+			size_t i = 255;
+			while (i > 251 && Nastavak(naziv[i - 1]))
+				i--;
+			size_t lead = i - 1;
+			if (DuzinaZnaka(naziv[lead]) > 255 - lead)
+				naziv.resize(lead);
+		}
+		return true;
+	}
+
+	bool Ceo(int32_t &broj)
+	{
+		if (!Pocni())
+			return Pad();
+		std::string t;
+		if (Ima() && (s[p] == '-' || s[p] == '+'))
+			t += s[p++];
+		size_t cifara = 0;
+		while (Ima() && Cifra(s[p])) {
+			t += s[p++];
+			cifara++;
+		}
+		if (cifara == 0)
+			return Pad();
+		size_t prva = t.find_first_not_of("+-0");
+		if (prva != std::string::npos && t.size() - prva > 10)
+			return Pad();
+		long long v = std::strtoll(t.c_str(), nullptr, 10);
+		if (v < INT32_MIN || v > INT32_MAX)
+			return Pad();
+		broj = static_cast<int32_t>(v);
+		return true;
+	}
+
+	bool Cena(double &cena)
+	{
+		if (!Pocni())
+			return Pad();
+		std::string t;
+		if (Ima() && (s[p] == '-' || s[p] == '+'))
+			t += s[p++];
+		bool tacka = false, cifra = false;
+		while (Ima() && (Cifra(s[p]) || (s[p] == '.' && !tacka))) {
+			tacka = tacka || s[p] == '.';
+			cifra = cifra || s[p] != '.';
+			t += s[p++];
+		}
+		if (!cifra)
+			return Pad();
+		if (Ima() && (s[p] == 'e' || s[p] == 'E')) {
+			t += s[p++];
+			if (Ima() && (s[p] == '-' || s[p] == '+'))
+				t += s[p++];
+			if (!Ima() || !Cifra(s[p]))
+				return Pad();
+			while (Ima() && Cifra(s[p]))
+				t += s[p++];
+		}
+		double v = std::strtod(t.c_str(), nullptr);
+		if (std::isinf(v))
+			return Pad();
+		cena = v;
+		return true;
+	}
+
+private:
+	static bool Razmak(char c)
+	{
+		return c == ' ' || (c >= '\t' && c <= '\r');
+	}
+	static bool Cifra(char c)
+	{
+		return c >= '0' && c <= '9';
+	}
+	static bool Nastavak(char c)
+	{
+		return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+	}
+	static size_t DuzinaZnaka(char c)
+	{
+		unsigned char b = static_cast<unsigned char>(c);
+		if (b >= 0xC0 && b < 0xE0)
+			return 2;
+		if (b >= 0xE0 && b < 0xF0)
+			return 3;
+		if (b >= 0xF0 && b < 0xF8)
+			return 4;
+		return 1;
+	}
+	// True while a byte is left; looking past the last ends the input.
+	bool Ima()
+	{
+		kraj = kraj || p >= s.size();
+		return p < s.size();
+	}
+	// Skips whitespace before a token; false when nothing may be read.
+	bool Pocni()
+	{
+		if (kraj || pala)
+			return false;
+		while (Ima() && Razmak(s[p]))
+			p++;
+		return Ima();
+	}
+	bool Pad()
+	{
+		pala = true;
+		return false;
+	}
+
+	const std::string &s;
+	size_t p = 0;
+	bool kraj = false, pala = false;
+};
+
+inline std::string Cena(float c)
+{
+	char b[64];
+	std::snprintf(b, sizeof b, "%g", static_cast<double>(c));
+	std::string s = b;
+	size_t e = s.find('e');
+	if (e != std::string::npos)
+		while (s.size() - (e + 2) < 3)
+			s.insert(e + 2, "0");
+	return s;
+}
+
+inline std::string Red(size_t broj, const Zapis &z)
+{
+	return "NO: " + std::to_string(broj) + " | Naziv procesora: " + z.naziv.c_str() +
+	       " | Brzina procesora: " + std::to_string(z.brzina) +
+	       " | Cena procesora: " + Cena(z.cena) + "\n";
+}
+
+// The whole standard output of a session typed as ulaz.
+inline std::string Sesija(const std::string &ulaz, size_t *najvise = nullptr)
+{
+	Odgovori o(ulaz);
+	std::vector<Zapis> lista;
+	std::string izlaz;
+	for (;;) {
+		izlaz += kMeni;
+		char c;
+		if (!o.Izbor(c))
+			break;
+		if (c == 'a') {
+			Zapis z;
+			int32_t brzina;
+			double cena;
+			izlaz += "Unesite ime\n";
+			o.Naziv(z.naziv);
+			izlaz += "Unesite brzinu\n";
+			if (o.Ceo(brzina))
+				z.brzina = brzina;
+			izlaz += "Unesite cenu (ceo ili decimalan broj)\n";
+			if (o.Cena(cena))
+				z.cena = static_cast<float>(cena);
+			lista.push_back(z);
+		} else if (c == 'b') {
+			for (size_t i = 0; i < lista.size(); i++)
+				izlaz += Red(i + 1, lista[i]);
+		} else if (c == 'c') {
+			int32_t n;
+			izlaz += "Unesite redni broj\n";
+			if (o.Ceo(n) && n >= 1 && static_cast<size_t>(n) <= lista.size())
+				lista.erase(lista.begin() + (n - 1));
+		} else if (c == 'd') {
+			std::vector<Zapis> po;
+			if (lista.size() < 1024)
+				for (auto i = lista.rbegin(); i != lista.rend(); ++i)
+					if (i->brzina >= 0 && i->brzina <= 65535)
+						po.push_back(*i);
+			std::stable_sort(po.begin(), po.end(), [](const Zapis &x, const Zapis &y) {
+				return x.brzina > y.brzina;
+			});
+			for (size_t i = 0; i < po.size(); i++)
+				izlaz += Red(i + 1, po[i]);
+		} else {
+			break;
+		}
+		if (najvise != nullptr)
+			*najvise = std::max(*najvise, lista.size());
+		izlaz += "\n";
+	}
+	return izlaz;
+}
+
+} // namespace model
+
+#endif
