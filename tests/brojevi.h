@@ -29,6 +29,7 @@ inline const Broj kBrojevi[] = {
         {"2147483648 1", 0, 0, nullptr},
         {"-2147483649 1", 0, 0, nullptr},
         {"99999999999999999999 1", 0, 0, nullptr},
+        {"-21474836480 1", 0, 0, nullptr},
         {"007 00.50", 7, 0.5f, "Brzina procesora: 7 | Cena procesora: 0.5"},
         {"+7 +2", 7, 2, "Brzina procesora: 7 | Cena procesora: 2"},
         // A number is read as far as it goes; the rest is the next answer.
@@ -58,6 +59,10 @@ inline const Broj kBrojevi[] = {
         {"1 1E+2", 1, 100, "Brzina procesora: 1 | Cena procesora: 100"},
         {"1 .25", 1, 0.25f, "Brzina procesora: 1 | Cena procesora: 0.25"},
         {"1 25.", 1, 25, "Brzina procesora: 1 | Cena procesora: 25"},
+        // A second full stop ends the price; it is then the menu choice, and leaves.
+        {"1 1.2.3", 1, 1.2f, nullptr},
+        // An exponent past 64 bits does not wrap around.
+        {"1 1e18446744073709551618", 1, 0, nullptr},
         // Not numbers at all.
         {"1 -", 1, 0, nullptr},
         {"1 .", 1, 0, nullptr},

@@ -126,11 +126,35 @@ TEST_F(Katalog, ZapisNijeGlava)
 {
 	Procesor *a = Dodaj("A", 1);
 	Dodaj("B", 2);
+	// A count of its own, so that only being a record stops it.
+	a->broj = 2;
 	EXPECT_EQ(a->Dodaj(), nullptr);
 	a->Brisi(1);
 	a->PregledPoBrzini();
 	EXPECT_EQ(Lanac(), (Imena{"A", "B"}));
 	EXPECT_EQ(konzola.Uzmi(), "");
+}
+
+// A position before the start of the walk is never met: nothing is unlinked.
+TEST_F(Katalog, IzdvojiNeNalaziPozicijuIspredPocetka)
+{
+	Dodaj("A", 1);
+	Dodaj("B", 2);
+	for (int32_t p : {0, -1, INT32_MIN, 3})
+		EXPECT_EQ(glava->sledeci->Izdvoji(1, p), nullptr) << p;
+	EXPECT_EQ(Lanac(), (Imena{"A", "B"}));
+}
+
+// A new record's name is empty, whatever its buffer held before.
+TEST_F(Katalog, NoviZapisImaPraznoIme)
+{
+	for (int i = 0; i < 50; i++) {
+		Procesor *r = glava->Dodaj();
+		ASSERT_NE(r, nullptr);
+		EXPECT_STREQ(r->naziv, "") << i;
+		snprintf(r->naziv, Procesor::kNaziv, "%s", std::string(200, 'N').c_str());
+		glava->Brisi(1);
+	}
 }
 
 TEST_F(Katalog, BrisanjeNaKrajuPaDodavanje)
@@ -413,6 +437,34 @@ TEST(CitanjeCene, NaPoloviniIzmeduDvaDoubleaOdlucujeIDalekaCifra)
 	          Bitovi(std::strtod((najmanji + nule + "1").c_str(), nullptr)));
 }
 
+// The decimal digits of the product of a decimal number and m.
+std::string Pomnozi(const std::string &cifre, uint64_t m)
+{
+	std::string r;
+	uint64_t prenos = 0; // below 10 m, which fits
+	for (auto i = cifre.rbegin(); i != cifre.rend(); ++i) {
+		prenos += static_cast<uint64_t>(*i - '0') * m;
+		r += static_cast<char>('0' + static_cast<int>(prenos % 10));
+		prenos /= 10;
+	}
+	for (; prenos > 0; prenos /= 10)
+		r += static_cast<char>('0' + static_cast<int>(prenos % 10));
+	return std::string(r.rbegin(), r.rend());
+}
+
+TEST(CitanjeCene, NaPoloviniSa768Cifara)
+{
+	// (2^53 - 1) * 2^-1075 lies halfway between the largest subnormal and the
+	// least normal double, and takes 768 significant digits to write: every
+	// one of them counts, and even wins.
+	std::string cifre = Pomnozi(PetNa(1075), (uint64_t{1} << 53) - 1);
+	ASSERT_EQ(cifre.size(), 768u);
+	EXPECT_EQ(Cena(cifre + "e-1075"), std::numeric_limits<double>::min());
+	std::string manje = cifre;
+	manje.back() = static_cast<char>(manje.back() - 1);
+	EXPECT_EQ(Cena(manje + "e-1075"), std::nextafter(std::numeric_limits<double>::min(), 0.0));
+}
+
 TEST(CitanjeCene, VanDoubleaNeuspevaIKadJeZapisOgroman)
 {
 	const std::string dugo = "1" + std::string(100000, '0');
@@ -438,6 +490,16 @@ TEST(CitanjeCene, OgromniEksponentiISveNule)
 	std::string mnogo(1500000, '0');
 	EXPECT_EQ(Cena("0." + mnogo + "5e1500001"), 5.0);
 	EXPECT_EQ(Cena("5" + mnogo + "e-1500000"), 5.0);
+}
+
+// A name read that fails leaves the buffer empty, not as it was.
+TEST(CitanjeImena, NeuspeloCitanjeBriseStaroIme)
+{
+	char naziv[Procesor::kNaziv] = "Staro";
+	Kanal c(" \n\t");
+	Konzola k(c.ulaz, c.izlaz);
+	EXPECT_FALSE(CitajNaziv(k, naziv));
+	EXPECT_STREQ(naziv, "");
 }
 
 // The name kept from a word, whose 256th byte on is dropped.
@@ -502,6 +564,15 @@ INSTANTIATE_TEST_SUITE_P(
                 Rez{std::string(254, 'x') + "\xc5" + "x", std::string(254, 'x') + "\xc5"},
                 Rez{std::string(251, 'x') + "\x80\x80\x80\x80\x80",
                     std::string(251, 'x') + "\x80\x80\x80\x80"},
+                // Each bound of the ranges: a lead byte after the cut is
+                // no continuation; E0 and F4 lead three and four bytes, DF
+                // two; 80 and BF continue.
+                Rez{std::string(254, 'x') + "\xc5\xc5\xa0", std::string(254, 'x') + "\xc5"},
+                Rez{"x" + Puta("\xe2\x80\x80", 100), "x" + Puta("\xe2\x80\x80", 84)},
+                Rez{"x" + Puta("\xf4\x80\x80\x80", 70), "x" + Puta("\xf4\x80\x80\x80", 63)},
+                Rez{"x" + Puta("\xe0\xa4\x85", 100), "x" + Puta("\xe0\xa4\x85", 84)},
+                Rez{Puta("\xdf\xbf", 200), Puta("\xdf\xbf", 127)},
+                Rez{std::string(254, 'x') + "\xc5\xa0x", std::string(254, 'x')},
                 // Words of 255 bytes or fewer are stored as typed.
                 Rez{std::string(254, 'x') + "\xc5", std::string(254, 'x') + "\xc5"},
                 Rez{"x\xe2\x82", "x\xe2\x82"}));

@@ -236,37 +236,83 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Prekid, testing::Values("ulaz", "izlaz"),
 	                         return std::string(i.param);
                          });
 
+// A TCP connection over loopback: the program's stdin is one end, ka the other.
+struct Veza {
+	int ulaz = -1, ka = -1;
+	Veza()
+	{
+		int slusa = socket(AF_INET, SOCK_STREAM, 0);
+		sockaddr_in a{};
+		a.sin_family = AF_INET;
+		a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+		socklen_t n = sizeof a;
+		if (bind(slusa, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
+		    listen(slusa, 1) != 0 ||
+		    getsockname(slusa, reinterpret_cast<sockaddr *>(&a), &n) != 0)
+			return;
+		ka = socket(AF_INET, SOCK_STREAM, 0);
+		if (connect(ka, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0)
+			ulaz = accept(slusa, nullptr, nullptr);
+		close(slusa);
+	}
+	// Closes ka so that the connection is reset, not ended.
+	void Prekini()
+	{
+		linger odmah{1, 0};
+		setsockopt(ka, SOL_SOCKET, SO_LINGER, &odmah, sizeof odmah);
+		close(ka);
+		ka = -1;
+	}
+	~Veza()
+	{
+		if (ka >= 0)
+			close(ka);
+	}
+};
+
 // A connection reset while the speed is awaited: the rest of the entry's
 // questions and the menu, as at the end of input, then the error and status 1.
 TEST(Kvar, GreskaCitanjaUsredUnosa)
 {
-	int slusa = socket(AF_INET, SOCK_STREAM, 0);
-	sockaddr_in a{};
-	a.sin_family = AF_INET;
-	a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-	socklen_t n = sizeof a;
-	ASSERT_EQ(bind(slusa, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
-	ASSERT_EQ(listen(slusa, 1), 0);
-	ASSERT_EQ(getsockname(slusa, reinterpret_cast<sockaddr *>(&a), &n), 0);
-	int ka = socket(AF_INET, SOCK_STREAM, 0);
-	ASSERT_EQ(connect(ka, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
-	int ulaz = accept(slusa, nullptr, nullptr);
-	ASSERT_GE(ulaz, 0);
-	close(slusa);
-
+	Veza v;
+	ASSERT_GE(v.ulaz, 0);
+	int ulaz = v.ulaz, ka = v.ka;
 	Dijalog d = Zapocni(kProgram, ulaz);
 	close(ulaz);
 	bool ok = false;
 	EXPECT_EQ(CitajDo(d, kMeni, 10000, ok), kMeni);
 	ASSERT_EQ(write(ka, "a Alfa ", 7), 7);
 	EXPECT_EQ(CitajDo(d, "Unesite brzinu\n", 10000, ok), "Unesite ime\nUnesite brzinu\n");
-	linger odmah{1, 0}; // closing then resets the connection
-	setsockopt(ka, SOL_SOCKET, SO_LINGER, &odmah, sizeof odmah);
-	close(ka);
+	v.Prekini();
 	Ishod r = Zavrsi(d);
 	EXPECT_EQ(r.izlaz, "Unesite cenu (ceo ili decimalan broj)\n\n" + kMeni);
 	EXPECT_EQ(r.status, 1);
 	EXPECT_EQ(r.greske, "procesori: read error: Connection reset by peer\n");
+}
+
+// A connection reset while the name is awaited, and a reader of stdout that
+// left after the question: the write error is what is reported, since the
+// session was over with it.
+TEST(Kvar, GreskaPisanjaPreGreskeCitanja)
+{
+	Veza v;
+	ASSERT_GE(v.ulaz, 0);
+	int cev[2];
+	ASSERT_EQ(pipe(cev), 0);
+	Dijalog d = Zapocni(kProgram, v.ulaz, cev[1], true);
+	close(v.ulaz);
+	close(cev[1]);
+	d.od = cev[0];
+	bool ok = false;
+	EXPECT_EQ(CitajDo(d, kMeni, 10000, ok), kMeni);
+	ASSERT_EQ(write(v.ka, "a ", 2), 2);
+	EXPECT_EQ(CitajDo(d, "Unesite ime\n", 10000, ok), "Unesite ime\n");
+	close(cev[0]);
+	d.od = -1;
+	v.Prekini();
+	Ishod r = Zavrsi(d);
+	EXPECT_EQ(r.status, 1);
+	EXPECT_EQ(r.greske, "procesori: write error: Broken pipe\n");
 }
 
 // Every line goes out as one write of its own, flushed as it ends: on a

@@ -273,7 +273,7 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 	return ishod;
 }
 
-Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz, int izlaz)
+Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz, int izlaz, bool bezSigpipe)
 {
 	signal(SIGPIPE, SIG_IGN);
 	Dijalog d;
@@ -281,7 +281,7 @@ Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz, int izlaz)
 	if ((ulaz < 0 && pipe(in) != 0) || (izlaz < 0 && pipe(out) != 0) || pipe(err) != 0)
 		return d;
 	int fds[3] = {in[0], out[1], err[1]};
-	d.pid = Rodi(komanda, {}, {}, fds, false);
+	d.pid = Rodi(komanda, {}, {}, fds, bezSigpipe);
 	if (ulaz < 0)
 		close(in[0]);
 	if (izlaz < 0)

@@ -43,14 +43,16 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 
 // A child whose stdin and stdout are held by the caller, for a dialogue at
 // the child's pace.  Its stdin is ulaz when given, else a pipe written by ka;
-// its stdout izlaz when given, else a pipe read through od.
+// its stdout izlaz when given, else a pipe read through od.  It starts with
+// SIGPIPE ignored where bezSigpipe says so.
 struct Dijalog {
 	int pid = -1;
 	int ka = -1;     // write end of the child's stdin
 	int od = -1;     // read end of the child's stdout
 	int greske = -1; // read end of the child's stderr
 };
-Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz = -1, int izlaz = -1);
+Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz = -1, int izlaz = -1,
+                bool bezSigpipe = false);
 // Reads from the child until the text read so far ends with kraj, or timeout.
 // Returns what was read; false in ok when the child closed or time ran out.
 std::string CitajDo(Dijalog &d, const std::string &kraj, int ms, bool &ok);

@@ -63,6 +63,13 @@ std::string ImeIzlaska(const testing::TestParamInfo<std::string> &i)
 INSTANTIATE_TEST_SUITE_P(Tabela, Izlazak,
                          testing::Values("e\n", "E\n", "x\n", "7\n", "", "  \r\n\te"), ImeIzlaska);
 
+// An upper-case letter leaves even after an entry: it is not folded to the
+// lower-case one, which would list.
+TEST(Izlazak, VelikoSlovoNijeMalo)
+{
+	EXPECT_EQ(Izlaz("a Alfa 1 1 B e\n"), kMeni + kPitanja + "\n" + kMeni);
+}
+
 // Enters n records named rI with speeds that all differ, in no order.
 std::string Unosi(int n, std::vector<int> &brzine)
 {
@@ -75,35 +82,47 @@ std::string Unosi(int n, std::vector<int> &brzine)
 	return ulaz;
 }
 
+// What n entries write: the menu, then each entry's questions, an empty line
+// and the menu again.
+std::string PosleUnosa(int n)
+{
+	std::string s = kMeni;
+	for (int i = 0; i < n; i++)
+		s += kPitanja + "\n" + kMeni;
+	return s;
+}
+
+// The speed listing of the records rI entered by Unosi, from the first-th on:
+// their speeds all differ, so it is they from the fastest down.
+std::string Spisak(const std::vector<int> &brzine, int prvi)
+{
+	std::vector<int> redom;
+	for (int i = prvi; i <= static_cast<int>(brzine.size()); i++)
+		redom.push_back(i);
+	std::sort(redom.begin(), redom.end(),
+	          [&](int x, int y) { return brzine[x - 1] > brzine[y - 1]; });
+	std::string s;
+	for (size_t k = 0; k < redom.size(); k++)
+		s += Red(static_cast<int>(k + 1), "r" + std::to_string(redom[k]),
+		         brzine[redom[k] - 1], "1");
+	return s;
+}
+
 TEST(PoBrzini, ListaOd1023ZapisaJeIspisanaCela)
 {
 	std::vector<int> brzine;
 	std::string unosi = Unosi(1023, brzine);
-	std::vector<int> redom(brzine.size());
-	for (size_t i = 0; i < redom.size(); i++)
-		redom[i] = static_cast<int>(i);
-	std::sort(redom.begin(), redom.end(), [&](int x, int y) { return brzine[x] > brzine[y]; });
-	std::string spisak;
-	for (size_t k = 0; k < redom.size(); k++)
-		spisak += Red(static_cast<int>(k + 1), "r" + std::to_string(redom[k] + 1),
-		              brzine[redom[k]], "1");
-
-	std::string bez = Izlaz(unosi + "e\n");
-	EXPECT_EQ(Izlaz(unosi + "d\ne\n"), bez + spisak + "\n" + kMeni);
+	EXPECT_EQ(Izlaz(unosi + "d\ne\n"), PosleUnosa(1023) + Spisak(brzine, 1) + "\n" + kMeni);
 }
 
 TEST(PoBrzini, ListaOd1024ZapisaNeIspisujeNista)
 {
 	std::vector<int> brzine;
 	std::string unosi = Unosi(1024, brzine);
-	std::string bez = Izlaz(unosi + "e\n");
-	EXPECT_EQ(Izlaz(unosi + "d\ne\n"), bez + "\n" + kMeni);
-	// One deletion brings it back under the limit.
-	std::string posle = Izlaz(unosi + "c 1\ne\n");
-	std::string ispis = Izlaz(unosi + "c 1\nd\ne\n");
-	ASSERT_GT(ispis.size(), posle.size());
-	EXPECT_EQ(std::count(ispis.begin() + static_cast<long>(posle.size()), ispis.end(), '\n'),
-	          1023 + 1 + 8);
+	EXPECT_EQ(Izlaz(unosi + "d\ne\n"), PosleUnosa(1024) + "\n" + kMeni);
+	// Deleting the first record brings it back under the limit.
+	EXPECT_EQ(Izlaz(unosi + "c 1\nd\ne\n"), PosleUnosa(1024) + "Unesite redni broj\n\n" +
+	                                                kMeni + Spisak(brzine, 2) + "\n" + kMeni);
 }
 
 // The answers of one entry, then a listing that shows what was stored, or
