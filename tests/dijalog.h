@@ -2,23 +2,39 @@
 #ifndef DIJALOG_H
 #define DIJALOG_H
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "pokretanje.h"
 
+// True where the program runs under an emulator (its words split by |).
+inline const bool kEmulator = std::string(PROCESORI_EMULATOR) != "";
+
 // The command that runs program here: under the emulator, when there is one.
 inline std::vector<std::string> Komanda(const std::string &program)
 {
 	std::vector<std::string> k;
-	if (std::string(PROCESORI_EMULATOR) != "")
-		k.emplace_back(PROCESORI_EMULATOR);
+	std::string e = PROCESORI_EMULATOR;
+	for (size_t od = 0; od < e.size();) {
+		size_t kraj = std::min(e.find('|', od), e.size());
+		k.push_back(e.substr(od, kraj - od));
+		od = kraj + 1;
+	}
 	k.push_back(program);
 	return k;
 }
 
 inline const std::vector<std::string> kProgram = Komanda(PROCESORI);
+
+// Peak memory of a session that does nothing: the emulator's own, which
+// figures of the program's memory leave out.
+inline long Osnova()
+{
+	static const long osnova = kEmulator ? Pokreni(Komanda(PROCESORI), "e\n").kib : 0;
+	return osnova;
+}
 
 // True where the program writes each line end as CR LF (the Windows console).
 inline const bool kCrLf = PROCESORI_CRLF;

@@ -53,7 +53,7 @@ TEST_P(Kvar, JedanRedNaStderrIStatus1)
 		EXPECT_EQ(r.izlaz, s.izlaz);
 	}
 	// Endless input to a program that cannot write must not pile up.
-	EXPECT_LT(r.kib, 16 * 1024);
+	EXPECT_LT(r.kib - Osnova(), 16 * 1024);
 }
 
 const std::string kUnos = "a Alfa 2200 99.5\nb\ne\n";
@@ -222,7 +222,9 @@ TEST_P(Prekid, SesijaJeIsta)
 {
 	std::string put = std::string(TRANSKRIPTI) + "/mesovito";
 	Opcije o;
-	o.okruzenje = {std::string("LD_PRELOAD=") + PROCESORI_PREKID,
+	// Under an emulator the preload is for the program, not for the emulator.
+	std::string preload = std::string("LD_PRELOAD=") + PROCESORI_PREKID;
+	o.okruzenje = {kEmulator ? "QEMU_SET_ENV=" + preload : preload,
 	               std::string("PROCESORI_PREKID=") + GetParam()};
 	o.sekundi = 20;
 	Ishod r = Pokreni(kProgram, Procitaj(put + ".in"), o);

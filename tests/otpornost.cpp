@@ -143,7 +143,7 @@ TEST(VelikiUlaz, ImeOd64MiBZadrzavaPrvih255Bajtova)
 	EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni + Red(1, prvih, 7, "8") + "\n" + kMeni);
 #ifndef PROCESORI_SANITIZE
 	std::cout << "[ peak memory    ] " << r.kib << " KiB for a 64 MiB name\n";
-	EXPECT_LT(r.kib, 16 * 1024);
+	EXPECT_LT(r.kib - Osnova(), 16 * 1024);
 #endif
 }
 

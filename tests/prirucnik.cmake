@@ -1,16 +1,21 @@
-# Reads the manual page with groff's warnings on; any warning fails.  Then
-# runs the program through an entry, a deletion and a listing, and checks that
-# the page quotes every line the program wrote, exactly.
-execute_process(COMMAND ${GROFF} -man -ww -z ${STRANA}
-  RESULT_VARIABLE rc ERROR_VARIABLE upozorenja)
-if(NOT rc EQUAL 0 OR NOT upozorenja STREQUAL "")
-  message(FATAL_ERROR "groff on ${STRANA}: ${rc}\n${upozorenja}")
-endif()
+# Reads the manual page with groff's warnings on, as the Unix page and as the
+# Windows one (-rW1); any warning fails.  Then runs the program (under
+# EMULATOR, when given) through an entry, a deletion and a listing, and checks
+# that the page quotes every line the program wrote, exactly.
+foreach(w 0 1)
+  execute_process(COMMAND ${GROFF} -man -ww -z -rW${w} ${STRANA}
+    RESULT_VARIABLE rc ERROR_VARIABLE upozorenja)
+  if(NOT rc EQUAL 0 OR NOT upozorenja STREQUAL "")
+    message(FATAL_ERROR "groff -rW${w} on ${STRANA}: ${rc}\n${upozorenja}")
+  endif()
+endforeach()
 file(READ ${STRANA} strana)
 
 set(ulaz ${CMAKE_CURRENT_BINARY_DIR}/prirucnik.in)
 file(WRITE ${ulaz} "a Alfa 2200 99.5\nc 9\nb\ne\n")
-execute_process(COMMAND ${PROGRAM} INPUT_FILE ${ulaz} OUTPUT_VARIABLE izlaz RESULT_VARIABLE rc)
+string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} INPUT_FILE ${ulaz} OUTPUT_VARIABLE izlaz
+                RESULT_VARIABLE rc)
 file(REMOVE ${ulaz})
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} exited with ${rc}")

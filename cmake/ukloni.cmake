@@ -1,0 +1,31 @@
+# cmake -DGRADNJA=<build folder> -P ukloni.cmake: removes what the last
+# install from that build laid, under the DESTDIR that install used (a
+# different DESTDIR given now is refused), then the folders it made, when
+# they are empty.
+set(manifest "${GRADNJA}/install_manifest.txt")
+set(zapis "${GRADNJA}/install")
+if(NOT EXISTS "${manifest}" OR NOT EXISTS "${zapis}.destdir")
+  message(FATAL_ERROR "nothing to uninstall: no install from ${GRADNJA} is on record")
+endif()
+file(READ "${zapis}.destdir" destdir)
+if(DEFINED ENV{DESTDIR} AND NOT "$ENV{DESTDIR}" STREQUAL destdir)
+  message(FATAL_ERROR "the last install was under DESTDIR=\"${destdir}\", not \"$ENV{DESTDIR}\"")
+endif()
+file(STRINGS "${manifest}" laid)
+foreach(f IN LISTS laid)
+  if(EXISTS "${destdir}${f}" OR IS_SYMLINK "${destdir}${f}")
+    message(STATUS "Removing: ${destdir}${f}")
+    file(REMOVE "${destdir}${f}")
+  endif()
+endforeach()
+file(STRINGS "${zapis}.folders" folders)
+list(SORT folders)
+list(REVERSE folders) # a folder's own folders come first
+foreach(d IN LISTS folders)
+  file(GLOB sadrzaj "${destdir}${d}/*" "${destdir}${d}/.*")
+  if(IS_DIRECTORY "${destdir}${d}" AND NOT sadrzaj)
+    message(STATUS "Removing: ${destdir}${d}/")
+    file(REMOVE_RECURSE "${destdir}${d}")
+  endif()
+endforeach()
+file(REMOVE "${manifest}" "${zapis}.destdir" "${zapis}.folders")
