@@ -234,11 +234,12 @@ int main(int argc, char **argv)
 		gradnje.push_back({std::filesystem::absolute(argv[4]).string()});
 	for (size_t g = 0; g < gradnje.size(); g++) {
 		std::string koja = g == 0 ? "" : " (" + std::string(argv[4]) + ")";
-		ProtivWc(gradnje[g], ime, "CPU, a 64 MiB one-word name / wc -w" + koja, 0.5, krugova);
+		ProtivWc(gradnje[g], ime, "CPU, a 64 MiB one-word name / wc -w" + koja, 0.5,
+		         krugova);
 		ProtivWc(gradnje[g], cena, "CPU, a 64 MiB price / wc -w" + koja, 1.0, krugova);
 		long kib = std::max(Jednom(gradnje[g], ime).kib, Jednom(gradnje[g], cena).kib);
-		Red("peak memory, a 64 MiB name or price, KiB" + koja, std::to_string(kib), "<= 4096",
-		    kib <= 4096);
+		Red("peak memory, a 64 MiB name or price, KiB" + koja, std::to_string(kib),
+		    "<= 4096", kib <= 4096);
 	}
 
 	std::string sql = "CREATE TABLE p(id INTEGER PRIMARY KEY, naziv TEXT, brzina INTEGER, "
