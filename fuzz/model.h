@@ -71,14 +71,8 @@ public:
 		if (!Pocni())
 			return Pad();
 		std::string t;
-		if (Ima() && (s[p] == '-' || s[p] == '+'))
-			t += s[p++];
-		size_t cifara = 0;
-		while (Ima() && Cifra(s[p])) {
-			t += s[p++];
-			cifara++;
-		}
-		if (cifara == 0)
+		Znak(t);
+		if (Cifre(t) == 0)
 			return Pad();
 		size_t prva = t.find_first_not_of("+-0");
 		if (prva != std::string::npos && t.size() - prva > 10)
@@ -95,8 +89,7 @@ public:
 		if (!Pocni())
 			return Pad();
 		std::string t;
-		if (Ima() && (s[p] == '-' || s[p] == '+'))
-			t += s[p++];
+		Znak(t);
 		bool tacka = false, cifra = false;
 		while (Ima() && (Cifra(s[p]) || (s[p] == '.' && !tacka))) {
 			tacka = tacka || s[p] == '.';
@@ -107,12 +100,9 @@ public:
 			return Pad();
 		if (Ima() && (s[p] == 'e' || s[p] == 'E')) {
 			t += s[p++];
-			if (Ima() && (s[p] == '-' || s[p] == '+'))
-				t += s[p++];
-			if (!Ima() || !Cifra(s[p]))
+			Znak(t);
+			if (Cifre(t) == 0)
 				return Pad();
-			while (Ima() && Cifra(s[p]))
-				t += s[p++];
 		}
 		double v = std::strtod(t.c_str(), nullptr);
 		if (std::isinf(v))
@@ -150,6 +140,20 @@ private:
 	{
 		kraj = kraj || p >= s.size();
 		return p < s.size();
+	}
+	// Takes an optional sign into t.
+	void Znak(std::string &t)
+	{
+		if (Ima() && (s[p] == '-' || s[p] == '+'))
+			t += s[p++];
+	}
+	// Takes the digits that follow into t; returns how many.
+	size_t Cifre(std::string &t)
+	{
+		size_t pre = t.size();
+		while (Ima() && Cifra(s[p]))
+			t += s[p++];
+		return t.size() - pre;
 	}
 	// Skips whitespace before a token; false when nothing may be read.
 	bool Pocni()

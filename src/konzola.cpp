@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <system_error>
 
 // The one place where the platforms differ.  Windows' C runtime gives
 // descriptors that are never non-blocking, so there is nothing to wait for;
@@ -111,7 +112,6 @@ namespace
 constexpr int kCifara = 800; // significant digits of a price kept: enough to round any double
 constexpr int64_t kStepen = 1000000; // a price's exponent beyond this is as good as infinite
 constexpr int64_t kDosta = INT64_C(400000000000000000); // an exponent no token can offset
-constexpr int kPoruka = 256;                            // bytes of the one line on standard error
 
 Konzola standardna(0, 1);
 
@@ -125,27 +125,16 @@ bool Cifra(int c)
 	return c >= '0' && c <= '9';
 }
 
-// Appends the text s to poruka, as far as it fits.
-void Dodaj(char (&poruka)[kPoruka], const char *s)
-{
-	size_t n = std::strlen(poruka);
-	size_t k = std::min(std::strlen(s), sizeof poruka - 2 - n);
-	std::memcpy(poruka + n, s, k);
-	poruka[n + k] = '\0';
-}
-
 // Writes "procesori: what[: the error's text]" and a newline to standard
 // error, in one write; returns 1.
 int Prijavi(const char *sta, int greska)
 {
-	char poruka[kPoruka] = "procesori: ";
-	Dodaj(poruka, sta);
-	if (greska != 0) {
-		Dodaj(poruka, ": ");
-		Dodaj(poruka, std::strerror(greska));
-	}
-	Dodaj(poruka, "\n");
-	Upisi(2, poruka, std::strlen(poruka));
+	Red red;
+	red.Tekst("procesori: ").Tekst(sta);
+	if (greska != 0)
+		red.Tekst(": ").Tekst(std::strerror(greska));
+	size_t n = red.SaKrajem();
+	Upisi(2, red.Pocetak(), n);
 	return 1;
 }
 
@@ -216,10 +205,7 @@ void Konzola::NemaMemorije()
 
 int Konzola::Zavrsi()
 {
-	if (dokle - od + iza > 0)
-		Premotaj(ulaz, static_cast<long>(dokle - od + iza));
-	od = dokle;
-	iza = 0;
+	Premotaj(ulaz, static_cast<long>(dokle - od + iza));
 	if (greskaPisanja != 0)
 		return Prijavi("write error", greskaPisanja);
 	if (bezMemorije)
@@ -248,32 +234,38 @@ Red &Red::Tekst(const char *s)
 	return *this;
 }
 
+// The numbers are written straight into the line; one that does not fit is
+// dropped whole.
 Red &Red::Ceo(int32_t broj)
 {
-	char cifre[16];
-	char *kraj = std::to_chars(cifre, cifre + sizeof cifre - 1, broj).ptr;
-	*kraj = '\0';
-	return Tekst(cifre);
+	std::to_chars_result r = std::to_chars(buf + n, buf + sizeof buf - 1, broj);
+	if (r.ec == std::errc())
+		n = static_cast<size_t>(r.ptr - buf);
+	return *this;
 }
 
 Red &Red::Cena(float cena)
 {
-	char c[48];
-	char *p = std::to_chars(c, c + sizeof c - 4, static_cast<double>(cena),
-	                        std::chars_format::general, 6)
-	                  .ptr;
-	char *e = std::find(c, p, 'e');
+	char *kraj = buf + sizeof buf - 1;
+	std::to_chars_result r = std::to_chars(buf + n, kraj, static_cast<double>(cena),
+	                                       std::chars_format::general, 6);
+	if (r.ec != std::errc())
+		return *this;
+	char *p = r.ptr;
+	char *e = std::find(buf + n, p, 'e');
 	if (e != p) {
 		char *cifre = e + 2; // past the exponent's sign
 		ptrdiff_t dodaj = 3 - (p - cifre);
+		if (dodaj > kraj - p)
+			return *this;
 		if (dodaj > 0) {
 			std::memmove(cifre + dodaj, cifre, static_cast<size_t>(p - cifre));
 			std::memset(cifre, '0', static_cast<size_t>(dodaj));
 			p += dodaj;
 		}
 	}
-	*p = '\0';
-	return Tekst(c);
+	n = static_cast<size_t>(p - buf);
+	return *this;
 }
 
 namespace

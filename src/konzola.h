@@ -87,17 +87,8 @@ public:
 
 	// Leaves a seekable input at the first byte not taken, and reports the
 	// first thing that went wrong on standard error, in one line.  Returns
-	// the exit status: 0, or 1 when something did.
+	// the exit status: 0, or 1 when something did.  Called once, at the end.
 	int Zavrsi();
-
-	int GreskaPisanja() const
-	{
-		return greskaPisanja;
-	}
-	int GreskaCitanja() const
-	{
-		return greskaCitanja;
-	}
 
 private:
 	int Dopuni();

@@ -32,7 +32,7 @@ inline const std::vector<std::string> kProgram = Komanda(PROCESORI);
 // figures of the program's memory leave out.
 inline long Osnova()
 {
-	static const long osnova = kEmulator ? Pokreni(Komanda(PROCESORI), "e\n").kib : 0;
+	static const long osnova = kEmulator ? Pokreni(kProgram, "e\n").kib : 0;
 	return osnova;
 }
 

@@ -347,8 +347,8 @@ namespace
 // The price reader on one token, which must convert whole.
 double Cena(const std::string &token)
 {
-	Kanal c(token);
-	Konzola k(c.ulaz, c.izlaz);
+	NaKonzoli c(token);
+	Konzola &k = c.konzola;
 	double v = -1;
 	EXPECT_TRUE(CitajCenu(k, v)) << token.substr(0, 80);
 	EXPECT_EQ(k.Vidi(), -1) << token.substr(0, 80);
@@ -470,8 +470,8 @@ TEST(CitanjeCene, VanDoubleaNeuspevaIKadJeZapisOgroman)
 	const std::string dugo = "1" + std::string(100000, '0');
 	for (const std::string &t : {std::string("1e99999999999999999999999"), std::string("1e309"),
 	                             dugo + "e209", "-" + dugo + "." + dugo + "e300"}) {
-		Kanal c(t);
-		Konzola k(c.ulaz, c.izlaz);
+		NaKonzoli c(t);
+		Konzola &k = c.konzola;
 		double v = 42;
 		EXPECT_FALSE(CitajCenu(k, v)) << t.substr(0, 40);
 		EXPECT_EQ(v, 42);
@@ -496,8 +496,8 @@ TEST(CitanjeCene, OgromniEksponentiISveNule)
 TEST(CitanjeImena, NeuspeloCitanjeBriseStaroIme)
 {
 	char naziv[Procesor::kNaziv] = "Staro";
-	Kanal c(" \n\t");
-	Konzola k(c.ulaz, c.izlaz);
+	NaKonzoli c(" \n\t");
+	Konzola &k = c.konzola;
 	EXPECT_FALSE(CitajNaziv(k, naziv));
 	EXPECT_STREQ(naziv, "");
 }
@@ -505,8 +505,8 @@ TEST(CitanjeImena, NeuspeloCitanjeBriseStaroIme)
 // The name kept from a word, whose 256th byte on is dropped.
 std::string Naziv(const std::string &rec)
 {
-	Kanal c(rec + " ");
-	Konzola k(c.ulaz, c.izlaz);
+	NaKonzoli c(rec + " ");
+	Konzola &k = c.konzola;
 	char naziv[Procesor::kNaziv];
 	EXPECT_TRUE(CitajNaziv(k, naziv));
 	EXPECT_EQ(k.Vidi(), ' ');

@@ -1,4 +1,4 @@
-// kanal.h: the console over temporary files, for the unit tests and the fuzz
+// kanal.h: the console over files in memory, for the unit tests and the fuzz
 // target: the input is given as text, the output collected as text.
 #ifndef KANAL_H
 #define KANAL_H
@@ -49,6 +49,14 @@ struct Kanal {
 	long Procitano()
 	{
 		return static_cast<long>(lseek(ulaz, 0, SEEK_CUR));
+	}
+};
+
+// A console of its own over a Kanal, for the readers alone.
+struct NaKonzoli : Kanal {
+	Konzola konzola{ulaz, izlaz};
+	explicit NaKonzoli(const std::string &tekst) : Kanal(tekst)
+	{
 	}
 };
 

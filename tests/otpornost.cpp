@@ -220,6 +220,20 @@ TEST(NeprijateljskaImena, NulJeDeoRecaIZavrsavaPrikaz)
 	                  Red(3, "\x1b[2J\x1b]0;x\x07\xc5\xa1\xff", 5, "6") + "\n" + kMeni);
 }
 
+// The choice is taken without waiting for the byte after it: a letter sent
+// alone, with no line end, gets its question at once.
+TEST(Cev, IzborBezKrajaRedaDobijaPitanje)
+{
+	Dijalog d = Zapocni(kProgram);
+	ASSERT_GT(d.pid, 0);
+	bool ok = false;
+	EXPECT_EQ(CitajDo(d, kMeni, 10000, ok), kMeni);
+	ASSERT_EQ(write(d.ka, "a", 1), 1);
+	EXPECT_EQ(CitajDo(d, "Unesite ime\n", 10000, ok), "Unesite ime\n");
+	EXPECT_TRUE(ok);
+	EXPECT_EQ(Zavrsi(d).status, 0);
+}
+
 TEST(Cev, SvakoPitanjeStizePreOdgovora)
 {
 	Dijalog d = Zapocni(kProgram);
