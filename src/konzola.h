@@ -1,50 +1,27 @@
-// konzola.h: the console: answers read from a descriptor, whole lines written
-// to another, and what went wrong with either.
+// konzola.h: the console over two descriptors: input read through one fixed
+// buffer, whole lines written to the other, and the one line on standard
+// error that says what went wrong.
 #ifndef KONZOLA_H
 #define KONZOLA_H
 
 #include <cstddef>
-#include <cstdint>
 
-// One line of output being formed, in a fixed buffer; what does not fit is
-// dropped.  The longest line the program writes is under 400 bytes.
-class Red
-{
-public:
-	static constexpr int kBajtova = 512;
-
-	Red &Tekst(const char *s);
-	Red &Ceo(int32_t broj);
-	Red &Cena(float cena); // as printf's %g, with an exponent of at least three digits
-	const char *Pocetak() const
-	{
-		return buf;
-	}
-	// Ends the line with a newline, for which room is always kept; returns
-	// its length with the newline.
-	size_t SaKrajem()
-	{
-		buf[n] = '\n';
-		return n + 1;
-	}
-
-private:
-	char buf[kBajtova];
-	size_t n = 0;
-};
-
-// The console: answers are read from one descriptor through a fixed buffer,
-// and every line goes to the other in one write.  The first failure ends the
-// dialogue for good: a write that fails, the end of input or a read error, an
-// answer that does not read, or storage the catalogue could not have.
+// The first failure ends the dialogue for good: a write that fails, the end
+// of input or a read error, an answer that does not read, or storage the
+// catalogue could not have.
 class Konzola
 {
 public:
 	static constexpr int kBafer = 65536; // bytes read from the input at a time
+	static constexpr int kRazlog = 256;  // bytes of the reason an answer did not read
 
 	Konzola(int ulaz, int izlaz);
 	Konzola(const Konzola &) = delete;
 	Konzola &operator=(const Konzola &) = delete;
+
+	// Points the console at these descriptors, with nothing read, written or
+	// failed yet.
+	void Povezi(int ulaz, int izlaz);
 
 	// The next byte of input, not yet taken; -1 once input has ended.
 	int Vidi()
@@ -62,24 +39,32 @@ public:
 		od++;
 		return Vidi();
 	}
+	// Copies up to n of the bytes already read but not taken, reading
+	// nothing more; returns how many.
+	size_t Vec(char *kuda, size_t n) const;
 	// True while answers may still be read.
 	bool Dobra() const
 	{
-		return !pala && (od < dokle || !kraj);
+		return !pala;
 	}
-	// Notes that an answer did not read: no later one is read.
+	// Notes that an answer did not read, or input ended at the menu: no
+	// later answer is read.
 	void Pala()
 	{
 		pala = true;
 	}
+	// The same, with the reason said on standard error at the end: n bytes
+	// of text s, which the caller has made safe for a terminal.
+	void Pala(const char *s, size_t n);
 
 	// Writes n bytes, a whole line, in one write; nothing once a write failed
-	// or the dialogue was stopped.
+	// or storage ran out.
 	void Pisi(const char *s, size_t n);
 	// Writes a fixed line, which ends in its own newline.
-	void Pisi(const char *red);
-	// Writes the line and a newline.
-	void Pisi(Red &red);
+	template <size_t N> void Pisi(const char (&red)[N])
+	{
+		Pisi(red, N - 1);
+	}
 
 	// Ends the dialogue because storage ran out: nothing more is read or
 	// written.
@@ -95,38 +80,21 @@ private:
 
 	int ulaz;
 	int izlaz;
-	size_t od = 0;            // next byte of buf to take
-	size_t dokle = 0;         // end of the bytes read into buf
-	size_t iza = 0;           // bytes read past dokle that are not input (Windows' Ctrl-Z)
-	bool kraj = false;        // nothing more comes from the descriptor
-	bool pala = false;        // an answer did not read, or the dialogue was stopped
-	bool bezMemorije = false; // storage ran out
-	int greskaPisanja = 0;    // error number of the write that failed
-	int greskaCitanja = 0;    // error number of the read that failed
+	size_t od;            // next byte of buf to take
+	size_t dokle;         // end of the bytes read into buf
+	size_t iza;           // bytes read past dokle that are not input (Windows' Ctrl-Z)
+	bool kraj;            // nothing more comes from the descriptor
+	bool pala;            // an answer did not read, or the dialogue was stopped
+	bool bezMemorije;     // storage ran out
+	int greskaPisanja;    // error number of the write that failed
+	int greskaCitanja;    // error number of the read that failed
+	size_t razlogN;       // bytes of razlog; 0 when no answer failed
+	char razlog[kRazlog]; // why an answer did not read
 	char buf[kBafer];
 };
 
-// The console of the dialogue: standard input and standard output, unless the
-// descriptors are changed with PoveziKonzolu.
+// The console of the dialogue: standard input and standard output, unless it
+// is pointed elsewhere with Povezi.
 Konzola &Standardna();
-// Points the dialogue's console at these descriptors, afresh.
-void PoveziKonzolu(int ulaz, int izlaz);
-
-// The readers of the answers.  Each first skips whitespace (space, \t, \n,
-// \v, \f, \r), and reads nothing once the console is no longer good; a read
-// that fails makes every later one fail.
-//
-// The menu choice: the one byte after the whitespace.
-bool CitajIzbor(Konzola &k, char &izbor);
-// One word into naziv, a buffer of kNaziv bytes: the first kNaziv - 1 bytes
-// are kept, cut back to a whole UTF-8 character, the rest is read and dropped.
-// A read that fails leaves an empty name.
-constexpr int32_t kNaziv = 256;
-bool CitajNaziv(Konzola &k, char *naziv);
-// A signed decimal integer of 32 bits.
-bool CitajCeo(Konzola &k, int32_t &broj);
-// A price: a decimal number with an optional sign, full stop and exponent,
-// converted to exactly the double it denotes.
-bool CitajCenu(Konzola &k, double &cena);
 
 #endif

@@ -1,13 +1,12 @@
 // main.cpp: procesori, a catalogue of processors kept for one run.
-#include <new>
-
+#include "konzola.h"
 #include "procesor.h"
 
 int main()
 {
 	// The head runs the whole dialogue while it is being constructed.
 	// Deleting it frees every record still in the chain.
-	Procesor *glava = new (std::nothrow) Procesor(nullptr);
+	Procesor *glava = new (kBezIzuzetka) Procesor(nullptr);
 	if (glava == nullptr)
 		Standardna().NemaMemorije();
 	delete glava;

@@ -2,20 +2,25 @@
 #include "procesor.h"
 
 #include <algorithm>
-#include <new>
+#include <cstring>
+#include <string_view>
+
+#include "citanje.h"
 
 namespace
 {
 
-const char *const kMeni[] = {
-        "Izaberite opciju (unesite slovo i pritisnite ENTER)\n",
-        "\n",
-        "(a) Unos\n",
-        "(b) Pregled\n",
-        "(c) Brisanje\n",
-        "(d) Pregled po brzini procesora\n",
-        "(e) Izlaz\n",
-        "\n",
+using namespace std::literals;
+
+constexpr std::string_view kMeni[] = {
+        "Izaberite opciju (unesite slovo i pritisnite ENTER)\n"sv,
+        "\n"sv,
+        "(a) Unos\n"sv,
+        "(b) Pregled\n"sv,
+        "(c) Brisanje\n"sv,
+        "(d) Pregled po brzini procesora\n"sv,
+        "(e) Izlaz\n"sv,
+        "\n"sv,
 };
 
 // Writes the record line of r with number redniBroj.
@@ -23,10 +28,10 @@ void IspisiRed(const Procesor *r, int32_t redniBroj)
 {
 	Red red;
 	red.Tekst("NO: ").Ceo(redniBroj);
-	red.Tekst(" | Naziv procesora: ").Tekst(r->naziv);
+	red.Tekst(" | Naziv procesora: ").Tekst(r->naziv, std::strlen(r->naziv));
 	red.Tekst(" | Brzina procesora: ").Ceo(r->brzina);
-	red.Tekst(" | Cena procesora: ").Cena(r->cena);
-	Standardna().Pisi(red);
+	red.Tekst(" | Cena procesora: ").Tekst(r->cenaTekst, std::strlen(r->cenaTekst));
+	red.Posalji(Standardna());
 }
 
 // Asks the three questions of a new record and stores each answer that reads.
@@ -36,13 +41,13 @@ void Popuni(Konzola &k, Procesor *r)
 	double cena = 0;
 
 	k.Pisi("Unesite ime\n");
-	CitajNaziv(k, r->naziv);
+	CitajNaziv(k, r->naziv, Procesor::kNaziv);
 	k.Pisi("Unesite brzinu\n");
-	if (CitajCeo(k, brzina))
+	if (CitajCeo(k, brzina, "speed"))
 		r->brzina = brzina;
 	k.Pisi("Unesite cenu (ceo ili decimalan broj)\n");
 	if (CitajCenu(k, cena))
-		r->cena = static_cast<float>(cena);
+		r->PostaviCenu(static_cast<float>(cena));
 }
 
 // Returns the first slot in [od, dok) whose record is faster than brzina.
@@ -60,13 +65,14 @@ Procesor **PrviBrzi(Procesor **od, Procesor **dok, int32_t brzina)
 // without its table or name runs no menu and tells the console so.
 Procesor::Procesor(Procesor *prethodni)
     : poredak(nullptr), najveca(0), granica(0), indeks(0), broj(0), prethodni(prethodni),
-      sledeci(nullptr), poslednji(this), naziv(new (std::nothrow) char[kNaziv]), brzina(0), cena(0)
+      sledeci(nullptr), poslednji(this), naziv(new (kBezIzuzetka) char[kNaziv]), brzina(0), cena(0),
+      cenaTekst("0")
 {
 	if (naziv != nullptr)
 		naziv[0] = '\0';
 	if (prethodni != nullptr)
 		return;
-	poredak = new (std::nothrow) Procesor *[kMesta];
+	poredak = new (kBezIzuzetka) Procesor *[kMesta];
 	if (poredak != nullptr && naziv != nullptr)
 		Meni();
 	else
@@ -85,6 +91,40 @@ Procesor::~Procesor()
 	}
 	delete[] poredak;
 	delete[] naziv;
+}
+
+// Links novi after this instance; assumes this is the last one and novi is
+// linked nowhere.
+void Procesor::PoveziIza(Procesor *novi)
+{
+	novi->prethodni = this;
+	sledeci = novi;
+}
+
+// Unlinks this record from its neighbours; assumes it is in a chain.  Its own
+// links are left as they were.
+void Procesor::Odvoji()
+{
+	if (sledeci != nullptr)
+		sledeci->prethodni = prethodni;
+	if (prethodni != nullptr)
+		prethodni->sledeci = sledeci;
+}
+
+// The record at position redniBroj, walked to from the nearer end; on the
+// head, and assumes 1 <= redniBroj <= broj.
+Procesor *Procesor::Na(int32_t redniBroj)
+{
+	Procesor *r = sledeci;
+	if (redniBroj - 1 <= broj - redniBroj) {
+		for (int32_t i = 1; i < redniBroj; i++)
+			r = r->sledeci;
+	} else {
+		r = poslednji;
+		for (int32_t i = broj; i > redniBroj; i--)
+			r = r->prethodni;
+	}
+	return r;
 }
 
 // Adds a record at the end of the chain and counts it; on the head only.
@@ -108,25 +148,22 @@ Procesor *Procesor::DodajNaKraj()
 	Procesor *kraj = this;
 	while (kraj->sledeci != nullptr)
 		kraj = kraj->sledeci;
-	Procesor *novi = new (std::nothrow) Procesor(kraj);
+	Procesor *novi = new (kBezIzuzetka) Procesor(kraj);
 	if (novi != nullptr && novi->naziv == nullptr) {
 		delete novi;
-		novi = nullptr;
+		return nullptr;
 	}
-	kraj->sledeci = novi;
+	if (novi != nullptr)
+		kraj->PoveziIza(novi);
 	return novi;
 }
 
 // Destroys the record at position redniBroj, if there is one; on the head only.
 void Procesor::Brisi(int32_t redniBroj)
 {
-	if (prethodni != nullptr || sledeci == nullptr)
+	if (prethodni != nullptr || redniBroj < 1 || redniBroj > broj)
 		return;
-	if (redniBroj < 1 || redniBroj > broj)
-		return;
-	Procesor *r = sledeci->Izdvoji(1, redniBroj);
-	if (r == nullptr)
-		return;
+	Procesor *r = Na(redniBroj)->Izdvoji(redniBroj, redniBroj);
 	if (r == poslednji)
 		poslednji = r->prethodni;
 	delete r;
@@ -143,11 +180,14 @@ Procesor *Procesor::Izdvoji(int32_t od, int32_t redniBroj)
 		if (r == nullptr)
 			return nullptr;
 	}
-	if (r->sledeci != nullptr)
-		r->sledeci->prethodni = r->prethodni;
-	if (r->prethodni != nullptr)
-		r->prethodni->sledeci = r->sledeci;
+	r->Odvoji();
 	return r;
+}
+
+void Procesor::PostaviCenu(float c)
+{
+	cena = c;
+	ZapisiCenu(cenaTekst, c);
 }
 
 // Writes this record and every later one, numbered from redniBroj up.  The
@@ -208,8 +248,8 @@ void Procesor::Meni()
 {
 	Konzola &k = Standardna();
 	for (;;) {
-		for (const char *red : kMeni)
-			k.Pisi(red);
+		for (std::string_view red : kMeni)
+			k.Pisi(red.data(), red.size());
 		char izbor = 0;
 		if (!CitajIzbor(k, izbor))
 			return;
@@ -229,7 +269,7 @@ void Procesor::Meni()
 		case 'c': {
 			int32_t redniBroj = 0;
 			k.Pisi("Unesite redni broj\n");
-			if (CitajCeo(k, redniBroj))
+			if (CitajCeo(k, redniBroj, "record number"))
 				Brisi(redniBroj);
 			break;
 		}

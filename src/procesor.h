@@ -3,33 +3,39 @@
 #define PROCESOR_H
 
 #include <cstdint>
+#include <new>
 
-#include "konzola.h"
+#include "red.h"
+
+// The tag of every allocation the program makes: a failed one gives nullptr.
+constexpr std::nothrow_t kBezIzuzetka{};
 
 // One class is both the catalogue and a processor in it.  The instance with no
 // predecessor is the head: it holds the count, the last record and the table
 // of the speed listing, and its construction runs the menu.  Every other
 // instance is a record in a doubly linked chain that starts at the head's
-// sledeci, in the order the records were added.
+// sledeci, in the order the records were added; the head's prethodni and the
+// last record's sledeci are empty.
 class Procesor
 {
 public:
-	static constexpr int32_t kMesta = 1024;     // slots of the speed table, slot 0 unused
-	static constexpr int32_t kNaziv = ::kNaziv; // bytes of a name buffer, with its zero
-	static constexpr int32_t kNajbrzi = 65535;  // highest speed the speed listing shows
-	static constexpr int32_t kNajsporiji = 0;   // lowest speed the speed listing shows
+	static constexpr int32_t kMesta = 1024;    // slots of the speed table, slot 0 unused
+	static constexpr int32_t kNaziv = 256;     // bytes of a name buffer, with its zero
+	static constexpr int32_t kNajbrzi = 65535; // highest speed the speed listing shows
+	static constexpr int32_t kNajsporiji = 0;  // lowest speed the speed listing shows
 
-	Procesor **poredak;  // head: the speed table, kMesta slots; records have none
-	int32_t najveca;     // head: highest speed filed so far by the listing
-	int32_t granica;     // head: highest speed the listing files
-	int32_t indeks;      // head: next slot of poredak to fill
-	int32_t broj;        // head: number of records in the chain
-	Procesor *prethodni; // previous instance; empty only for the head
-	Procesor *sledeci;   // next record; empty at the end of the chain
-	Procesor *poslednji; // head: last instance of the chain, the head itself when empty
-	char *naziv;         // name: zero-terminated, kNaziv bytes, owned
-	int32_t brzina;      // speed, no unit
-	float cena;          // price, no currency
+	Procesor **poredak;    // head: the speed table, kMesta slots; records have none
+	int32_t najveca;       // head: highest speed filed so far by the listing
+	int32_t granica;       // head: highest speed the listing files
+	int32_t indeks;        // head: next slot of poredak to fill
+	int32_t broj;          // head: number of records in the chain
+	Procesor *prethodni;   // previous instance; empty only for the head
+	Procesor *sledeci;     // next record; empty at the end of the chain
+	Procesor *poslednji;   // head: last instance of the chain, the head itself when empty
+	char *naziv;           // name: zero-terminated, kNaziv bytes, owned
+	int32_t brzina;        // speed, no unit
+	float cena;            // price, no currency
+	char cenaTekst[kCena]; // the price as the listings write it
 
 	explicit Procesor(Procesor *prethodni);
 	~Procesor();
@@ -44,6 +50,13 @@ public:
 	void PregledPoBrzini();
 	void Trazi(Procesor *glava, int32_t broj);
 	void Meni();
+	// Stores the price and the text the listings write for it.
+	void PostaviCenu(float c);
+
+private:
+	void PoveziIza(Procesor *novi);
+	void Odvoji();
+	Procesor *Na(int32_t redniBroj);
 };
 
 #endif

@@ -13,9 +13,13 @@ struct Broj {
 	const char *odgovori; // the speed and the price, as typed
 	int32_t brzina;       // what the record then holds
 	float cena;
-	// The listed fields after the name; nullptr when a read fails, so that
-	// the session ends at the next menu and lists nothing.
+	// The listed fields after the name; nullptr when the session ends at the
+	// next menu and lists nothing: a read failed, or the rest of a number is
+	// taken for a letter that leaves.
 	const char *red;
+	// Why the session ended, when a read failed: the answer and how, as the
+	// line on stderr says it before "; the dialogue ends".
+	const char *greska = nullptr;
 };
 
 inline void PrintTo(const Broj &b, std::ostream *os)
@@ -26,30 +30,36 @@ inline void PrintTo(const Broj &b, std::ostream *os)
 inline const Broj kBrojevi[] = {
         {"2147483647 1.5", 2147483647, 1.5f, "Brzina procesora: 2147483647 | Cena procesora: 1.5"},
         {"-2147483648 1", -2147483647 - 1, 1, "Brzina procesora: -2147483648 | Cena procesora: 1"},
-        {"2147483648 1", 0, 0, nullptr},
-        {"-2147483649 1", 0, 0, nullptr},
-        {"99999999999999999999 1", 0, 0, nullptr},
-        {"-21474836480 1", 0, 0, nullptr},
+        {"2147483648 1", 0, 0, nullptr, "the speed \"2147483648\" is out of range"},
+        {"-2147483649 1", 0, 0, nullptr, "the speed \"-2147483649\" is out of range"},
+        {"99999999999999999999 1", 0, 0, nullptr,
+         "the speed \"99999999999999999999\" is out of range"},
+        {"-21474836480 1", 0, 0, nullptr, "the speed \"-21474836480\" is out of range"},
+        // 2 to the 64th and 1, which a 64-bit value without a guard wraps to 1.
+        {"18446744073709551617 1", 0, 0, nullptr,
+         "the speed \"18446744073709551617\" is out of range"},
+        // Digits past 32 bits make it out of range, whatever follows them.
+        {"99999999999x 1", 0, 0, nullptr, "the speed \"99999999999x\" is out of range"},
         {"007 00.50", 7, 0.5f, "Brzina procesora: 7 | Cena procesora: 0.5"},
         {"+7 +2", 7, 2, "Brzina procesora: 7 | Cena procesora: 2"},
         // A number is read as far as it goes; the rest is the next answer.
         {"5.5", 5, 0.5f, "Brzina procesora: 5 | Cena procesora: 0.5"},
-        {"12abc 3", 12, 0, nullptr},
-        {"0x10 1", 0, 0, nullptr},
-        {"0b101 1", 0, 0, nullptr},
+        {"12abc 3", 12, 0, nullptr, "the price \"abc\" is not a number"},
+        {"0x10 1", 0, 0, nullptr, "the price \"x10\" is not a number"},
+        {"0b101 1", 0, 0, nullptr, "the price \"b101\" is not a number"},
         {"1 0x10", 1, 0, nullptr},                                    // x leaves the menu
         {"1 0X1p3", 1, 0, nullptr},                                   // so does X
         {"1 0b101", 1, 0, "Brzina procesora: 1 | Cena procesora: 0"}, // b lists, 1 leaves
-        {"x 1", 0, 0, nullptr},
-        {"- 1", 0, 0, nullptr},
+        {"x 1", 0, 0, nullptr, "the speed \"x\" is not a whole number"},
+        {"- 1", 0, 0, nullptr, "the speed \"-\" is not a whole number"},
         // Prices at the edges of a float and of a double.
         {"1 3.4028235e38", 1, 3.4028235e38f, "Brzina procesora: 1 | Cena procesora: 3.40282e+038"},
         {"1 3.4028234e38", 1, 3.4028234e38f, "Brzina procesora: 1 | Cena procesora: 3.40282e+038"},
         {"1 1e39", 1, HUGE_VALF, "Brzina procesora: 1 | Cena procesora: inf"},
         {"1 -1e39", 1, -HUGE_VALF, "Brzina procesora: 1 | Cena procesora: -inf"},
         {"1 -1e300", 1, -HUGE_VALF, "Brzina procesora: 1 | Cena procesora: -inf"},
-        {"1 1e400", 1, 0, nullptr},
-        {"1 -1e400", 1, 0, nullptr},
+        {"1 1e400", 1, 0, nullptr, "the price \"1e400\" is out of range"},
+        {"1 -1e400", 1, 0, nullptr, "the price \"-1e400\" is out of range"},
         {"1 1e-50", 1, 0, "Brzina procesora: 1 | Cena procesora: 0"},
         {"1 1e-46", 1, 0, "Brzina procesora: 1 | Cena procesora: 0"},
         {"1 1e-400", 1, 0, "Brzina procesora: 1 | Cena procesora: 0"},
@@ -62,16 +72,18 @@ inline const Broj kBrojevi[] = {
         // A second full stop ends the price; it is then the menu choice, and leaves.
         {"1 1.2.3", 1, 1.2f, nullptr},
         // An exponent past 64 bits does not wrap around.
-        {"1 1e18446744073709551618", 1, 0, nullptr},
+        {"1 1e18446744073709551618", 1, 0, nullptr,
+         "the price \"1e18446744073709551618\" is out of range"},
         // Not numbers at all.
-        {"1 -", 1, 0, nullptr},
-        {"1 .", 1, 0, nullptr},
-        {"1 1e", 1, 0, nullptr},
-        {"1 1e+", 1, 0, nullptr},
-        {"1 inf", 1, 0, nullptr},
-        {"1 INF", 1, 0, nullptr},
-        {"1 nan", 1, 0, nullptr},
-        {"1 -nan", 1, 0, nullptr},
+        {"1 -", 1, 0, nullptr, "the price \"-\" is not a number"},
+        {"1 e5", 1, 0, nullptr, "the price \"e5\" is not a number"},
+        {"1 .", 1, 0, nullptr, "the price \".\" is not a number"},
+        {"1 1e", 1, 0, nullptr, "the price \"1e\" is not a number"},
+        {"1 1e+", 1, 0, nullptr, "the price \"1e+\" is not a number"},
+        {"1 inf", 1, 0, nullptr, "the price \"inf\" is not a number"},
+        {"1 INF", 1, 0, nullptr, "the price \"INF\" is not a number"},
+        {"1 nan", 1, 0, nullptr, "the price \"nan\" is not a number"},
+        {"1 -nan", 1, 0, nullptr, "the price \"-nan\" is not a number"},
 };
 
 #endif

@@ -76,18 +76,22 @@ inline std::string BezCr(const std::string &s)
 	return r;
 }
 
-// Runs the program (or another command) on ulaz and checks what every run
-// must show: exit 0, no signal, nothing on stderr.  Returns the whole outcome,
-// its stdout with LF line ends.
+// Runs the program (or another command) on ulaz and checks how every run
+// must end: no signal, and either nothing on stderr and exit 0, or the one
+// line greske there and exit 1.  Returns the whole outcome, its stdout and
+// stderr with LF line ends.
 inline Ishod Sesija(const std::string &ulaz, const Opcije &opcije = {},
-                    const std::vector<std::string> &komanda = kProgram)
+                    const std::vector<std::string> &komanda = kProgram,
+                    const std::string &greske = "")
 {
 	Ishod r = Pokreni(komanda, ulaz, opcije);
-	EXPECT_EQ(r.status, 0);
-	EXPECT_EQ(r.signal, 0);
-	EXPECT_EQ(r.greske, "");
-	if (kCrLf)
+	if (kCrLf) {
 		r.izlaz = BezCr(r.izlaz);
+		r.greske = BezCr(r.greske);
+	}
+	EXPECT_EQ(r.status, greske.empty() ? 0 : 1);
+	EXPECT_EQ(r.signal, 0);
+	EXPECT_EQ(r.greske, greske);
 	return r;
 }
 
@@ -96,6 +100,12 @@ inline std::string Izlaz(const std::string &ulaz, const Opcije &opcije = {},
                          const std::vector<std::string> &komanda = kProgram)
 {
 	return Sesija(ulaz, opcije, komanda).izlaz;
+}
+
+// The stdout of a session that must end with the line greske on stderr.
+inline std::string Izlaz(const std::string &ulaz, const std::string &greske)
+{
+	return Sesija(ulaz, {}, kProgram, greske).izlaz;
 }
 
 #endif

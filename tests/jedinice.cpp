@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "brojevi.h"
+#include "citanje.h"
 #include "kanal.h"
 #include "lanac.h"
 #include "procesor.h"
@@ -498,7 +499,7 @@ TEST(CitanjeImena, NeuspeloCitanjeBriseStaroIme)
 	char naziv[Procesor::kNaziv] = "Staro";
 	NaKonzoli c(" \n\t");
 	Konzola &k = c.konzola;
-	EXPECT_FALSE(CitajNaziv(k, naziv));
+	EXPECT_FALSE(CitajNaziv(k, naziv, Procesor::kNaziv));
 	EXPECT_STREQ(naziv, "");
 }
 
@@ -508,7 +509,7 @@ std::string Naziv(const std::string &rec)
 	NaKonzoli c(rec + " ");
 	Konzola &k = c.konzola;
 	char naziv[Procesor::kNaziv];
-	EXPECT_TRUE(CitajNaziv(k, naziv));
+	EXPECT_TRUE(CitajNaziv(k, naziv, Procesor::kNaziv));
 	EXPECT_EQ(k.Vidi(), ' ');
 	return naziv;
 }
@@ -605,7 +606,7 @@ TEST_F(Katalog, CenaSePiseKaoPrintfG)
 		std::memcpy(&c, &bitovi, sizeof c);
 		if (std::isnan(c))
 			continue; // a price is never read as nan
-		r->cena = c;
+		r->PostaviCenu(c);
 		glava->Ispisi(0);
 		std::string red = konzola.Uzmi();
 		ASSERT_EQ(red, pocetak + KaoPrintf(c) + "\n") << "bits " << bitovi;

@@ -65,11 +65,11 @@ struct NaKonzoli : Kanal {
 struct NaKanalu : Kanal {
 	explicit NaKanalu(const std::string &tekst) : Kanal(tekst)
 	{
-		PoveziKonzolu(ulaz, izlaz);
+		Standardna().Povezi(ulaz, izlaz);
 	}
 	~NaKanalu()
 	{
-		PoveziKonzolu(0, 1);
+		Standardna().Povezi(0, 1);
 	}
 	NaKanalu(const NaKanalu &) = delete;
 	NaKanalu &operator=(const NaKanalu &) = delete;

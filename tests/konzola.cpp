@@ -208,8 +208,8 @@ TEST(Terminal, CtrlDZavrsavaUlaz)
 	          static_cast<ssize_t>(kucano.size()));
 	Ishod r = Zavrsi(d);
 	EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
-	EXPECT_EQ(r.status, 0);
-	EXPECT_EQ(r.greske, "");
+	EXPECT_EQ(r.status, 1);
+	EXPECT_EQ(r.greske, "procesori: input ended before the speed\n");
 }
 
 // Reads and writes interrupted by a signal, and writes cut short, are taken
@@ -228,8 +228,8 @@ TEST_P(Prekid, SesijaJeIsta)
 	               std::string("PROCESORI_PREKID=") + GetParam()};
 	o.sekundi = 20;
 	Ishod r = Pokreni(kProgram, Procitaj(put + ".in"), o);
-	EXPECT_EQ(r.status, 0);
-	EXPECT_EQ(r.greske, "");
+	EXPECT_EQ(r.status, 1);
+	EXPECT_EQ(r.greske, Procitaj(put + ".err"));
 	EXPECT_EQ(r.izlaz, Procitaj(put + ".out"));
 }
 

@@ -1,12 +1,23 @@
 # Runs the program under valgrind's memcheck on ULAZ.in; fails on any error,
-# on any block left on the heap, or on stdout other than ULAZ.out.
+# on any block left on the heap, or on stdout other than ULAZ.out; with
+# ULAZ.err, on an exit other than 1 or stderr without that line.
 execute_process(
   COMMAND ${VALGRIND} --error-exitcode=99 --leak-check=full --show-leak-kinds=all
           --errors-for-leak-kinds=all ${PROGRAM}
   INPUT_FILE ${ULAZ}.in
   OUTPUT_VARIABLE izlaz ERROR_VARIABLE izvestaj RESULT_VARIABLE rc)
 file(READ ${ULAZ}.out ocekivano)
-if(NOT rc EQUAL 0)
+# A session that ends on an answer that does not read says so and exits 1.
+set(status 0)
+if(EXISTS ${ULAZ}.err)
+  set(status 1)
+  file(READ ${ULAZ}.err greska)
+  string(FIND "${izvestaj}" "${greska}" gde)
+  if(gde LESS 0)
+    message(FATAL_ERROR "stderr lacks ${greska}\n${izvestaj}")
+  endif()
+endif()
+if(NOT rc EQUAL status)
   message(FATAL_ERROR "exit ${rc}\n${izvestaj}")
 endif()
 if(NOT izvestaj MATCHES "ERROR SUMMARY: 0 errors" OR

@@ -167,6 +167,7 @@ TEST(VelikiUlaz, DvestaHiljadaZapisaDvaBrisanjaPaPregled)
 struct Kraj {
 	const char *ulaz;
 	std::string izlaz;
+	std::string greske; // the line on stderr: input ended before an answer
 };
 
 void PrintTo(const Kraj &k, std::ostream *os)
@@ -180,24 +181,38 @@ class KrajUlaza : public testing::TestWithParam<Kraj>
 
 TEST_P(KrajUlaza, UsredUnosaIliBrisanja)
 {
-	EXPECT_EQ(Izlaz(GetParam().ulaz), GetParam().izlaz);
+	EXPECT_EQ(Izlaz(GetParam().ulaz, GetParam().greske), GetParam().izlaz);
 }
 
 // Input ending inside an entry still gets the entry's remaining questions,
-// then the menu, and then the session ends.
+// then the menu, and then the session ends, saying which answer it lacked.
+// Input that ends inside an answer has that answer fail; at the menu it is
+// the normal end.
+const std::string kPre = "procesori: input ended before the ";
 INSTANTIATE_TEST_SUITE_P(
         Tabela, KrajUlaza,
-        testing::Values(Kraj{"a", kMeni + kPitanja + "\n" + kMeni},
-                        Kraj{"a Alfa", kMeni + kPitanja + "\n" + kMeni},
-                        Kraj{"a Alfa 10", kMeni + kPitanja + "\n" + kMeni},
-                        Kraj{"a Alfa 10 ", kMeni + kPitanja + "\n" + kMeni},
-                        Kraj{"a Alfa 10 2", kMeni + kPitanja + "\n" + kMeni},
-                        Kraj{"c", kMeni + "Unesite redni broj\n\n" + kMeni},
-                        Kraj{"a A 1 1\nc 1\nc", kMeni + kPitanja + "\n" + kMeni +
-                                                        "Unesite redni broj\n\n" + kMeni +
-                                                        "Unesite redni broj\n\n" + kMeni},
-                        Kraj{"a A 1 1 b", kMeni + kPitanja + "\n" + kMeni + Red(1, "A", 1, "1") +
-                                                  "\n" + kMeni}));
+        testing::Values(
+                Kraj{"a", kMeni + kPitanja + "\n" + kMeni, kPre + "name\n"},
+                Kraj{"a \n\t ", kMeni + kPitanja + "\n" + kMeni, kPre + "name\n"},
+                Kraj{"a Alfa", kMeni + kPitanja + "\n" + kMeni, kPre + "speed\n"},
+                Kraj{"a Alfa 10", kMeni + kPitanja + "\n" + kMeni, kPre + "price\n"},
+                Kraj{"a Alfa 10 ", kMeni + kPitanja + "\n" + kMeni, kPre + "price\n"},
+                Kraj{"a Alfa 10 2", kMeni + kPitanja + "\n" + kMeni, ""},
+                Kraj{"a Alfa -", kMeni + kPitanja + "\n" + kMeni,
+                     "procesori: the speed \"-\" is not a whole number; the dialogue "
+                     "ends\n"},
+                Kraj{"a Alfa 1 +", kMeni + kPitanja + "\n" + kMeni,
+                     "procesori: the price \"+\" is not a number; the dialogue ends\n"},
+                Kraj{"a Alfa 1 1e+", kMeni + kPitanja + "\n" + kMeni,
+                     "procesori: the price \"1e+\" is not a number; the dialogue "
+                     "ends\n"},
+                Kraj{"c", kMeni + "Unesite redni broj\n\n" + kMeni, kPre + "record number\n"},
+                Kraj{"a A 1 1\nc 1\nc",
+                     kMeni + kPitanja + "\n" + kMeni + "Unesite redni broj\n\n" + kMeni +
+                             "Unesite redni broj\n\n" + kMeni,
+                     kPre + "record number\n"},
+                Kraj{"a A 1 1 b",
+                     kMeni + kPitanja + "\n" + kMeni + Red(1, "A", 1, "1") + "\n" + kMeni, ""}));
 
 TEST(NeprijateljskaImena, SvakiBajtOsimRazmakaPrikazanKakoJe)
 {
@@ -231,7 +246,9 @@ TEST(Cev, IzborBezKrajaRedaDobijaPitanje)
 	ASSERT_EQ(write(d.ka, "a", 1), 1);
 	EXPECT_EQ(CitajDo(d, "Unesite ime\n", 10000, ok), "Unesite ime\n");
 	EXPECT_TRUE(ok);
-	EXPECT_EQ(Zavrsi(d).status, 0);
+	Ishod r = Zavrsi(d);
+	EXPECT_EQ(r.status, 1);
+	EXPECT_EQ(r.greske, "procesori: input ended before the name\n");
 }
 
 TEST(Cev, SvakoPitanjeStizePreOdgovora)

@@ -14,7 +14,9 @@ namespace
 
 const std::string kTranskripti = TRANSKRIPTI;
 
-// The cases of tests/transkripti: NAME.in is the input, NAME.out the stdout.
+// The cases of tests/transkripti: NAME.in is the input, NAME.out the stdout,
+// and NAME.err, where there is one, the line on stderr of a session that
+// ends with status 1.
 std::vector<std::string> Slucajevi()
 {
 	std::vector<std::string> imena;
@@ -34,7 +36,7 @@ TEST_P(Transkript, IzlazJeTacnoOcekivani)
 	std::string put = kTranskripti + "/" + GetParam();
 	std::string ocekivano = Procitaj(put + ".out");
 	ASSERT_FALSE(ocekivano.empty()) << "missing or empty: " << put << ".out";
-	EXPECT_EQ(Izlaz(Procitaj(put + ".in")), ocekivano);
+	EXPECT_EQ(Izlaz(Procitaj(put + ".in"), Procitaj(put + ".err")), ocekivano);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, Transkript, testing::ValuesIn(Slucajevi()),
@@ -137,7 +139,10 @@ TEST_P(GraniceBrojeva, CuvaSeIliSesijaStaje)
 	std::string izlaz = kMeni + kPitanja + "\n" + kMeni;
 	if (b.red != nullptr)
 		izlaz += "NO: 1 | Naziv procesora: A | " + std::string(b.red) + "\n\n" + kMeni;
-	EXPECT_EQ(Izlaz("a A " + std::string(b.odgovori) + "\nb\ne\n"), izlaz);
+	std::string greske;
+	if (b.greska != nullptr)
+		greske = "procesori: " + std::string(b.greska) + "; the dialogue ends\n";
+	EXPECT_EQ(Izlaz("a A " + std::string(b.odgovori) + "\nb\ne\n", greske), izlaz);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, GraniceBrojeva, testing::ValuesIn(kBrojevi));
@@ -148,6 +153,7 @@ struct Ostatak {
 	const char *ime;
 	std::string ulaz;
 	size_t uzeto;
+	std::string greske = ""; // the line on stderr, when a read failed
 };
 
 void PrintTo(const Ostatak &o, std::ostream *os)
@@ -163,7 +169,8 @@ TEST_P(OstatakUlaza, OstajeZaSledecegCitaoca)
 {
 	Opcije o;
 	o.ulazIzDatoteke = true;
-	EXPECT_EQ(Sesija(GetParam().ulaz, o).procitano, static_cast<long>(GetParam().uzeto));
+	EXPECT_EQ(Sesija(GetParam().ulaz, o, kProgram, GetParam().greske).procitano,
+	          static_cast<long>(GetParam().uzeto));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,7 +178,17 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(Ostatak{"izlaz", "e\nREST\n", 1},
                         Ostatak{"posle_sesije", "a Alfa 1 2\nb\ne REST", 14},
                         // A speed that does not read is not taken.
-                        Ostatak{"neuspelo_citanje", "a A x 2\n", 4},
+                        Ostatak{"neuspelo_citanje", "a A x 2\n", 4,
+                                "procesori: the speed \"x\" is not a whole number; the "
+                                "dialogue ends\n"},
+                        // Nor is an exponent with no digit before it.
+                        Ostatak{"eksponent_bez_cifre", "a A 1 e5\n", 6,
+                                "procesori: the price \"e5\" is not a number; the "
+                                "dialogue ends\n"},
+                        // The words quoted on stderr are not taken for it.
+                        Ostatak{"neuspelo_dugo", "a A 1 " + std::string(50, 'x') + " 9\n", 6,
+                                "procesori: the price \"" + std::string(40, 'x') +
+                                        "...\" is not a number; the dialogue ends\n"},
                         Ostatak{"kraj_ulaza", "a A 1 2\n \n", 10},
                         // Far past the first buffer of input.
                         Ostatak{"daleko", std::string(100000, ' ') + "eREST", 100001}),

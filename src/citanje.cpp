@@ -1,0 +1,365 @@
+// citanje.cpp: the readers of the answers, and the reason given when one does
+// not read.
+#include "citanje.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+
+constexpr int kCifara = 800; // significant digits of a price kept: enough to round any double
+constexpr int64_t kStepen = 1000000; // a price's exponent beyond this is as good as infinite
+constexpr int64_t kDosta = INT64_C(400000000000000000); // an exponent no token can offset
+constexpr size_t kPrikaz = 40; // bytes of a word the reason quotes; one more says it goes on
+
+const char kNijeCeo[] = "is not a whole number";
+const char kNijeBroj[] = "is not a number";
+const char kVanOpsega[] = "is out of range";
+
+bool Razmak(int c)
+{
+	return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool Cifra(int c)
+{
+	return c >= '0' && c <= '9';
+}
+
+// Where a word cut after n bytes ends, so that no UTF-8 character is split:
+// before a lead byte whose character the cut leaves unfinished, when the byte
+// past the cut, dalje, continues it.  At n otherwise.
+size_t CeoZnak(const char *rec, size_t n, int dalje)
+{
+	if (dalje < 0x80 || dalje > 0xBF)
+		return n;
+	for (size_t i = n; i > 0 && i + 4 > n; i--) {
+		int b = static_cast<unsigned char>(rec[i - 1]);
+		if (b >= 0x80 && b <= 0xBF)
+			continue;
+		size_t duzina = b >= 0xF0 && b <= 0xF7   ? 4
+		                : b >= 0xE0 && b <= 0xEF ? 3
+		                : b >= 0xC0 && b <= 0xDF ? 2
+		                                         : 1;
+		return i - 1 + duzina > n ? i - 1 : n;
+	}
+	return n;
+}
+
+// The length of the well-formed UTF-8 character of two bytes or more at s,
+// of n bytes, with its code point in znak; 0 when there is none there.
+size_t Utf8(const unsigned char *s, size_t n, uint32_t &znak)
+{
+	unsigned b = s[0];
+	size_t duzina = b >= 0xC2 && b <= 0xDF   ? 2
+	                : b >= 0xE0 && b <= 0xEF ? 3
+	                : b >= 0xF0 && b <= 0xF4 ? 4
+	                                         : 0;
+	if (duzina == 0 || duzina > n)
+		return 0;
+	// The second byte's range narrows after E0, ED, F0 and F4.
+	unsigned od = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
+	unsigned dok = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+	if (s[1] < od || s[1] > dok)
+		return 0;
+	znak = b & (0x7Fu >> duzina);
+	for (size_t i = 1; i < duzina; i++) {
+		if (s[i] < 0x80 || s[i] > 0xBF)
+			return 0;
+		znak = znak << 6 | (s[i] & 0x3Fu);
+	}
+	return duzina;
+}
+
+// Characters that are invisible or turn the direction of the text around.
+bool Skriven(uint32_t z)
+{
+	return (z >= 0x200B && z <= 0x200F) || (z >= 0x2028 && z <= 0x202E) ||
+	       (z >= 0x2060 && z <= 0x206F) || z == 0xFEFF;
+}
+
+// Appends n bytes of s at p; returns the end.
+char *Dodaj(char *p, const char *s, size_t n)
+{
+	std::memcpy(p, s, n);
+	return p + n;
+}
+
+// Writes the n bytes of rec at p as a terminal may show them: printable
+// ASCII as it is, with " and \ escaped, a well-formed UTF-8 character from
+// U+00A0 on unless it is hidden, and every other byte as \xHH.  At most 4n
+// bytes; returns the end.
+char *Navedi(char *p, const char *rec, size_t n)
+{
+	const auto *s = reinterpret_cast<const unsigned char *>(rec);
+	for (size_t i = 0; i < n;) {
+		uint32_t znak = 0;
+		size_t duzina = Utf8(s + i, n - i, znak);
+		if (s[i] >= 0x20 && s[i] < 0x7F) {
+			if (s[i] == '"' || s[i] == '\\')
+				*p++ = '\\';
+			*p++ = static_cast<char>(s[i++]);
+		} else if (duzina > 0 && znak >= 0xA0 && !Skriven(znak)) {
+			p = Dodaj(p, rec + i, duzina);
+			i += duzina;
+		} else {
+			duzina = std::max<size_t>(duzina, 1);
+			for (size_t kraj = i + duzina; i < kraj; i++) {
+				const char *hex = "0123456789abcdef";
+				char x[4] = {'\\', 'x', hex[s[i] >> 4], hex[s[i] & 15]};
+				p = Dodaj(p, x, 4);
+			}
+		}
+	}
+	return p;
+}
+
+// One answer being read: the bytes it takes go through here, and the first
+// kPrikaz + 1 of them are kept, for the reason given when it does not read.
+class Odgovor
+{
+public:
+	explicit Odgovor(Konzola &k) : k(k)
+	{
+	}
+
+	// Skips whitespace; returns the answer's first byte, or -1 at the end.
+	int Pocni()
+	{
+		int c = k.Vidi();
+		while (c >= 0 && Razmak(c))
+			c = k.Dalje();
+		return c;
+	}
+	// Takes c, the byte last seen; returns the one after it.
+	int Dalje(int c)
+	{
+		if (n < sizeof rec)
+			rec[n++] = static_cast<char>(c);
+		return k.Dalje();
+	}
+	// Takes a sign at c, if there is one; true for a minus.
+	bool Znak(int &c)
+	{
+		bool minus = c == '-';
+		if (c == '-' || c == '+')
+			c = Dalje(c);
+		return minus;
+	}
+	// Takes the digits from c on, passing each to cifra; false when there is
+	// none.
+	template <class F> bool Cifre(int &c, F cifra)
+	{
+		if (!Cifra(c))
+			return false;
+		for (; Cifra(c); c = Dalje(c))
+			cifra(c - '0');
+		return true;
+	}
+
+	// Input ended before the answer began; returns false.
+	bool Kraj(const char *sta);
+	// The answer does not read, for the reason zasto; returns false.
+	bool Odbij(const char *sta, const char *zasto);
+
+private:
+	Konzola &k;
+	char rec[kPrikaz + 1];
+	size_t n = 0;
+};
+
+bool Odgovor::Kraj(const char *sta)
+{
+	char razlog[Konzola::kRazlog];
+	char *p = Dodaj(razlog, "input ended before the ", 23);
+	p = Dodaj(p, sta, std::strlen(sta));
+	k.Pala(razlog, static_cast<size_t>(p - razlog));
+	return false;
+}
+
+// The word is what was taken of it, then what of it is still in the buffer,
+// read no further.
+bool Odgovor::Odbij(const char *sta, const char *zasto)
+{
+	char ostatak[kPrikaz + 1];
+	size_t m = k.Vec(ostatak, sizeof rec - n);
+	for (size_t i = 0; i < m && !Razmak(static_cast<unsigned char>(ostatak[i])); i++)
+		rec[n++] = ostatak[i];
+	size_t prikaz = n;
+	if (n > kPrikaz)
+		prikaz = CeoZnak(rec, kPrikaz, static_cast<unsigned char>(rec[kPrikaz]));
+
+	char razlog[Konzola::kRazlog];
+	char *p = Dodaj(razlog, "the ", 4);
+	p = Dodaj(p, sta, std::strlen(sta));
+	p = Dodaj(p, " \"", 2);
+	p = Navedi(p, rec, prikaz);
+	if (n > kPrikaz)
+		p = Dodaj(p, "...", 3);
+	p = Dodaj(p, "\" ", 2);
+	p = Dodaj(p, zasto, std::strlen(zasto));
+	p = Dodaj(p, "; the dialogue ends", 19);
+	k.Pala(razlog, static_cast<size_t>(p - razlog));
+	return false;
+}
+
+// The digits of a price, at most kCifara of them significant, and where the
+// decimal point stands among them: the value is 0.cifre times 10 to tacka.
+struct Decimale {
+	char cifre[kCifara + 2]; // the kept digits, then 1 when a dropped one was not 0
+	int32_t n = 0;
+	bool odbacena = false; // a digit past kCifara was not 0
+	int64_t tacka = 0;
+	bool ima = false; // any digit at all, zeros included
+
+	// Takes the next digit of the number; uCelom says it stands before the point.
+	void Dodaj(int c, bool uCelom)
+	{
+		ima = true;
+		if (n == 0 && c == 0) {
+			tacka -= uCelom ? 0 : 1;
+			return;
+		}
+		if (uCelom)
+			tacka++;
+		if (n < kCifara)
+			cifre[n++] = static_cast<char>('0' + c);
+		else if (c != 0)
+			odbacena = true;
+	}
+};
+
+// Writes the price as a short text that strtod converts to exactly the double
+// of the whole token: sign, the kept digits and the exponent.
+void Zapisi(char *buf, const Decimale &d, bool minus, int64_t stepen)
+{
+	char *p = buf;
+	if (minus)
+		*p++ = '-';
+	if (d.n == 0) {
+		*p++ = '0';
+		*p = '\0';
+		return;
+	}
+	*p++ = '0';
+	*p++ = '.';
+	std::memcpy(p, d.cifre, static_cast<size_t>(d.n));
+	p += d.n;
+	if (d.odbacena)
+		*p++ = '1';
+	*p++ = 'e';
+	p = std::to_chars(p, p + 24, std::clamp(d.tacka + stepen, -kStepen, kStepen)).ptr;
+	*p = '\0';
+}
+
+} // namespace
+
+bool CitajIzbor(Konzola &k, char &izbor)
+{
+	if (!k.Dobra())
+		return false;
+	Odgovor o(k);
+	int c = o.Pocni();
+	if (c < 0) {
+		k.Pala();
+		return false;
+	}
+	k.Uzmi();
+	izbor = static_cast<char>(c);
+	return true;
+}
+
+bool CitajNaziv(Konzola &k, char *naziv, size_t velicina)
+{
+	naziv[0] = '\0';
+	if (!k.Dobra())
+		return false;
+	Odgovor o(k);
+	int c = o.Pocni();
+	if (c < 0)
+		return o.Kraj("name");
+	size_t n = 0;
+	int dalje = -1; // the first byte past the kept ones
+	for (; c >= 0 && !Razmak(c); c = k.Dalje()) {
+		if (n < velicina - 1)
+			naziv[n++] = static_cast<char>(c);
+		else if (dalje < 0)
+			dalje = c;
+	}
+	naziv[CeoZnak(naziv, n, dalje)] = '\0';
+	return true;
+}
+
+// An optional sign, then digits as far as they go.  No digit, or a value
+// outside 32 bits, fails.
+bool CitajCeo(Konzola &k, int32_t &broj, const char *sta)
+{
+	if (!k.Dobra())
+		return false;
+	Odgovor o(k);
+	int c = o.Pocni();
+	if (c < 0)
+		return o.Kraj(sta);
+	bool minus = o.Znak(c);
+	int64_t v = 0;
+	if (!o.Cifre(c, [&](int cifra) {
+		    if (v <= INT32_MAX + int64_t{1})
+			    v = v * 10 + cifra;
+	    }))
+		return o.Odbij(sta, kNijeCeo);
+	v = minus ? -v : v;
+	if (v < INT32_MIN || v > INT32_MAX)
+		return o.Odbij(sta, kVanOpsega);
+	broj = static_cast<int32_t>(v);
+	return true;
+}
+
+// An optional sign, digits with at most one full stop, and after a digit an
+// optional exponent, e or E with an optional sign and digits.  The scan stops
+// at the first byte that does not fit.  A token with no digit, an exponent
+// with none, or a value beyond a double fails.  However long the token, only
+// kCifara significant digits are kept, which round the same.
+bool CitajCenu(Konzola &k, double &cena)
+{
+	if (!k.Dobra())
+		return false;
+	Odgovor o(k);
+	int c = o.Pocni();
+	if (c < 0)
+		return o.Kraj("price");
+	Decimale d;
+	bool minus = o.Znak(c);
+	bool tacka = false;
+	for (;;) {
+		if (o.Cifre(c, [&](int cifra) { d.Dodaj(cifra, !tacka); }))
+			continue;
+		if (c != '.' || tacka)
+			break;
+		tacka = true;
+		c = o.Dalje(c);
+	}
+	if (!d.ima)
+		return o.Odbij("price", kNijeBroj);
+	int64_t stepen = 0;
+	if (c == 'e' || c == 'E') {
+		c = o.Dalje(c);
+		bool manji = o.Znak(c);
+		if (!o.Cifre(c, [&](int cifra) {
+			    if (stepen <= kDosta)
+				    stepen = stepen * 10 + cifra;
+		    }))
+			return o.Odbij("price", kNijeBroj);
+		stepen = manji ? -stepen : stepen;
+	}
+	char tekst[kCifara + 40];
+	Zapisi(tekst, d, minus, stepen);
+	double v = std::strtod(tekst, nullptr);
+	if (std::isinf(v))
+		return o.Odbij("price", kVanOpsega);
+	cena = v;
+	return true;
+}

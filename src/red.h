@@ -1,0 +1,50 @@
+// red.h: one line of output being formed, with the number and price forms the
+// listings write.
+#ifndef RED_H
+#define RED_H
+
+#include <cstddef>
+#include <cstdint>
+
+class Konzola;
+
+// A price as the listings write it: printf's %g, six significant digits,
+// with an exponent of at least three digits; at most kCena - 1 bytes.
+constexpr int kCena = 16;
+// Writes the text of cena and its zero into tekst, kCena bytes; returns its
+// length.
+size_t ZapisiCenu(char *tekst, float cena);
+
+// A line in a fixed buffer; what does not fit is dropped, and room for the
+// newline is always kept.  The longest line the program writes is under 400
+// bytes.
+class Red
+{
+public:
+	static constexpr size_t kBajtova = 512;
+
+	Red &Tekst(const char *s, size_t k);
+	template <size_t N> Red &Tekst(const char (&s)[N])
+	{
+		return Tekst(s, N - 1);
+	}
+	Red &Ceo(int32_t broj);
+	// Ends the line with its newline and writes it to k in one write.
+	void Posalji(Konzola &k);
+
+	// What the line holds so far, for the tests.
+	const char *Pocetak() const
+	{
+		return buf;
+	}
+	size_t Duzina() const
+	{
+		return n;
+	}
+
+private:
+	char buf[kBajtova];
+	size_t n = 0;
+};
+
+#endif
