@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                                }),
                                kBezKraja, "procesori: write error: No space left on device\n",
                                nullptr},
+                        // The write error is told, not the answer that did not read.
+                        Slucaj{"dev_full_pa_los_odgovor",
+                               Sa([](Opcije &o) { o.putanjaIzlaza = "/dev/full"; }), "a A x 1\n",
+                               "procesori: write error: No space left on device\n", nullptr},
                         Slucaj{"izlaz_zatvoren", Sa([](Opcije &o) { o.zatvorenIzlaz = true; }),
                                kUnos, "procesori: write error: Bad file descriptor\n", nullptr},
                         Slucaj{"cev_bez_citaoca_bez_sigpipe", Sa([](Opcije &o) {

@@ -147,6 +147,95 @@ TEST_P(GraniceBrojeva, CuvaSeIliSesijaStaje)
 
 INSTANTIATE_TEST_SUITE_P(Tabela, GraniceBrojeva, testing::ValuesIn(kBrojevi));
 
+// An answer that does not read ends the session with one line on stderr
+// that quotes the word it began, made safe for a terminal: at most 40 bytes of
+// it, cut back to a whole UTF-8 character, then ... when it goes on.
+struct Navod {
+	const char *ime;
+	std::string rec;   // the answer to the speed question
+	std::string navod; // how the line on stderr quotes it
+};
+
+void PrintTo(const Navod &n, std::ostream *os)
+{
+	*os << n.ime;
+}
+
+class NavodReci : public testing::TestWithParam<Navod>
+{
+};
+
+TEST_P(NavodReci, JedanRedSaBezbednimNavodom)
+{
+	const Navod &n = GetParam();
+	EXPECT_EQ(Izlaz("a A " + n.rec + " 1\nb\ne\n",
+	                "procesori: the speed \"" + n.navod +
+	                        "\" is not a whole number; the dialogue ends\n"),
+	          kMeni + kPitanja + "\n" + kMeni);
+}
+
+std::string Puta(const std::string &s, size_t n)
+{
+	std::string r;
+	for (size_t i = 0; i < n; i++)
+		r += s;
+	return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Tabela, NavodReci,
+        testing::Values(
+                Navod{"escape", "\x1b[2J\x1b]0;x\x07", "\\x1b[2J\\x1b]0;x\\x07"},
+                Navod{"navodnik_i_kosa_crta", "a\"b\\c", "a\\\"b\\\\c"},
+                Navod{"del_i_c1", "a\x7f\xc2\x85\xc2\x9f", "a\\x7f\\xc2\\x85\\xc2\\x9f"},
+                Navod{"od_a0_kako_jeste",
+                      "\xc2\xa0\xc5\xa0\xe2\x82\xac\xf0\x9f\x98\x80\xe2\x80\x8a",
+                      "\xc2\xa0\xc5\xa0\xe2\x82\xac\xf0\x9f\x98\x80\xe2\x80\x8a"},
+                Navod{"skriveni_i_smer",
+                      "\xe2\x80\xae"
+                      "abc\xe2\x80\x8b\xe2\x81\xa0\xef\xbb\xbf",
+                      "\\xe2\\x80\\xae"
+                      "abc\\xe2\\x80\\x8b\\xe2\\x81\\xa0\\xef\\xbb\\xbf"},
+                Navod{"ne_utf8", "\xff\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80\xe2\x82",
+                      "\\xff\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\\xe2\\x82"},
+                Navod{"tacno_40", Puta("x", 40), Puta("x", 40)},
+                Navod{"41", Puta("x", 41), Puta("x", 40) + "..."},
+                Navod{"sto_hiljada", Puta("x", 100000), Puta("x", 40) + "..."},
+                // Each byte counts one, however it is written.
+                Navod{"40_izbegnutih", Puta("\x01", 41), Puta("\\x01", 40) + "..."},
+                // The 40th and 41st bytes are one character: it goes whole.
+                Navod{"utf8_preseceno", Puta("x", 39) + "\xc5\xa0yz", Puta("x", 39) + "..."},
+                Navod{"utf8_do_40", Puta("x", 38) + "\xc5\xa0yz", Puta("x", 38) + "\xc5\xa0..."},
+                Navod{"cetiri_bajta_preseceno", Puta("x", 38) + "\xf0\x9f\x98\x80",
+                      Puta("x", 38) + "..."}),
+        [](const testing::TestParamInfo<Navod> &i) { return std::string(i.param.ime); });
+
+// The word is quoted from the bytes taken of it, though they left the input's
+// buffer long before the answer failed.
+TEST(NavodReci, DugaCenaOdPrvihUzetihBajtova)
+{
+	std::string cifre = Puta("1", 70000);
+	EXPECT_EQ(Izlaz("a A 1 " + cifre + "e\nb\ne\n",
+	                "procesori: the price \"" + Puta("1", 40) +
+	                        "...\" is not a number; the dialogue ends\n"),
+	          kMeni + kPitanja + "\n" + kMeni);
+}
+
+// Only the first answer that fails is told; input that ends at the menu, or
+// a letter that leaves, tells nothing.
+TEST(NavodReci, SamoPrviNeuspeh)
+{
+	EXPECT_EQ(Izlaz("c x\na B y 1\n",
+	                "procesori: the record number \"x\" is not a whole number; the dialogue "
+	                "ends\n"),
+	          kMeni + "Unesite redni broj\n\n" + kMeni);
+	EXPECT_EQ(Izlaz("c 99999999999\n",
+	                "procesori: the record number \"99999999999\" is out of range; the "
+	                "dialogue ends\n"),
+	          kMeni + "Unesite redni broj\n\n" + kMeni);
+	EXPECT_EQ(Izlaz("a A 1 1\n"), kMeni + kPitanja + "\n" + kMeni);
+}
+
 // A file given as standard input is left at the first byte the session did
 // not take, for whoever reads it next.
 struct Ostatak {
