@@ -1,8 +1,9 @@
 // mera.cpp: measures whole sessions of the program, each as a separate
 // process with its stdout sent to /dev/null.  A figure that compares two
-// commands runs them by turns in the same rounds and keeps the least CPU time
-// (user and system) of each, so that a busy machine slows both alike; the
-// memory figures read the child's peak resident size.
+// commands runs them by turns in the same rounds, so that a busy machine
+// slows both alike, and takes either the least CPU time (user and system) of
+// each or the median of the rounds' ratios; the memory figures read the
+// child's peak resident size.
 //
 //	mera PROGRAM PONOVI [ROUNDS [PROGRAM2]]
 //
@@ -28,6 +29,8 @@ constexpr int kZapisa = 1023;       // the most records the speed listing shows
 constexpr int kPonavljanja = 20;    // listings in one session
 constexpr int kMalo = 4000;         // additions, small session
 constexpr int kMnogo = 40000;       // additions, large session
+constexpr int kBrisanja = 20000;    // records entered, then deleted one by one
+constexpr int kMemorija = 100000;   // records whose peak memory is measured
 constexpr long kVeliko = 64L << 20; // bytes of the huge name and price
 constexpr int kSudi = 3;            // fewer rounds than this are too noisy to judge
 
@@ -84,6 +87,20 @@ Par Uporedi(const std::vector<std::string> &a, const std::string &ulazA,
 	return p;
 }
 
+// The median of the ratios of a's CPU time to b's, run by turns.
+double Medijana(const std::vector<std::string> &a, const std::string &ulazA,
+                const std::vector<std::string> &b, const std::string &ulazB, int krugova)
+{
+	std::vector<double> odnosi;
+	for (int i = 0; i < krugova; i++) {
+		double x = Jednom(a, ulazA).cpu;
+		odnosi.push_back(x / std::max(Jednom(b, ulazB).cpu, 1e-6));
+	}
+	std::sort(odnosi.begin(), odnosi.end());
+	size_t n = odnosi.size();
+	return n % 2 == 1 ? odnosi[n / 2] : (odnosi[n / 2 - 1] + odnosi[n / 2]) / 2;
+}
+
 void Red(const std::string &sta, const std::string &cifra, const char *cilj, bool ok)
 {
 	promasen = promasen || (sudi && !ok);
@@ -127,15 +144,15 @@ std::string Puta(const std::string &s, int n)
 	return r;
 }
 
-// The program against a replay of its own output, one write per line.
+// The program against a replay of its own output, one write per line: the
+// median of the rounds' ratios.
 void ProtivPonavljanja(const std::vector<std::string> &p, const std::string &ponovi,
-                       const std::string &ulaz, const std::string &sta, int krugova)
+                       const std::string &ulaz, const std::string &sta, double cilj, int krugova)
 {
 	std::string snimak = Put("snimak");
 	Jednom(p, ulaz, snimak);
-	Par t = Uporedi(p, ulaz, {ponovi, snimak}, "/dev/null", krugova);
-	Red(sta, Broj("%.2f", t.a / t.b), "<= 1.25", t.a / t.b <= 1.25);
-	Napomena("(CPU seconds: procesori, replay)", Sekunde(t));
+	double odnos = Medijana(p, ulaz, {ponovi, snimak}, "/dev/null", krugova);
+	Red(sta, Broj("%.3f", odnos), ("<= " + Broj("%.2f", cilj)).c_str(), odnos <= cilj);
 }
 
 // A session with one huge word against wc -w on the same input.
@@ -204,12 +221,36 @@ int main(int argc, char **argv)
 		Napomena("(CPU seconds: speed, entry order)", Sekunde(t));
 	}
 
-	std::string d = Datoteka("d20", raznih + Puta("d\n", kPonavljanja) + "e\n");
-	ProtivPonavljanja(p, ponovi, d, "CPU, 20 speed listings of 1023 different speeds / replay",
+	// Whole sessions against the replay of their output, the median ratio.
+	std::string bd = "b\nd\n";
+	std::string kratka =
+	        Datoteka("kratka", Unosi(50, [&](int i) { return razne[static_cast<size_t>(i)]; }) +
+	                                   Puta(bd, 10) + "e\n");
+	ProtivPonavljanja(p, ponovi, kratka,
+	                  "CPU, short: 50 records, 10 times b and d / replay (median)", 1.10,
 	                  krugova);
 	std::string posao = Datoteka("posao", raznih + "d\ne\n");
-	ProtivPonavljanja(p, ponovi, posao, "CPU, 1023 entries and one speed listing / replay",
+	ProtivPonavljanja(p, ponovi, posao, "CPU, the job: 1023 entries, d / replay (median)", 1.15,
 	                  krugova);
+	std::string spiskovi = Datoteka(
+	        "spiskovi", Unosi(1000, [&](int i) { return razne[static_cast<size_t>(i)]; }) +
+	                            Puta(bd, 25) + "e\n");
+	ProtivPonavljanja(p, ponovi, spiskovi,
+	                  "CPU, listing-heavy: 1000 records, 25 times b and d / replay (median)",
+	                  1.10, krugova);
+
+	// Deleting the last record again and again walks from the nearer end.
+	auto ista = [](int) { return 1; };
+	std::string odKraja, odPocetka;
+	for (int i = kBrisanja; i >= 1; i--) {
+		odKraja += "c " + std::to_string(i) + "\n";
+		odPocetka += "c 1\n";
+	}
+	std::string kraj = Datoteka("od-kraja", Unosi(kBrisanja, ista) + odKraja + "e\n");
+	std::string pocetak = Datoteka("od-pocetka", Unosi(kBrisanja, ista) + odPocetka + "e\n");
+	double brisanje = Medijana(p, kraj, p, pocetak, krugova);
+	Red("CPU, 20,000 deletions of the last / of the first record (median)",
+	    Broj("%.3f", brisanje), "<= 1.3", brisanje <= 1.3);
 
 	auto brzina = [](int i) { return (i * 7919) % 65536; };
 	std::string mnogo = Datoteka("mnogo", Unosi(kMnogo, brzina) + "e\n");
@@ -219,10 +260,11 @@ int main(int argc, char **argv)
 	    "<= 13", t.a / t.b <= 13);
 
 	std::string prazno = Datoteka("prazno", "e\n");
-	long kibMnogo = Jednom(p, mnogo).kib, kibPrazno = Jednom(p, prazno).kib;
-	double poZapisu = static_cast<double>(kibMnogo - kibPrazno) * 1024 / kMnogo;
-	Red("peak memory per record at 40,000 records, bytes", Broj("%.0f", poZapisu), "<= 512",
-	    poZapisu <= 512);
+	std::string stotinu = Datoteka("stotinu", Unosi(kMemorija, brzina) + "e\n");
+	long kibMnogo = Jednom(p, stotinu).kib, kibPrazno = Jednom(p, prazno).kib;
+	double poZapisu = static_cast<double>(kibMnogo - kibPrazno) * 1024 / kMemorija;
+	Red("peak memory per record at 100,000 records, bytes", Broj("%.0f", poZapisu), "<= 400",
+	    poZapisu <= 400);
 
 	std::string ime = Ogromno(
 	        "ime", "a ", [](long) { return 'x'; }, " 7 8\ne\n");
@@ -261,8 +303,8 @@ int main(int argc, char **argv)
 	Napomena("(bytes written: procesori, sqlite3)",
 	         std::to_string(std::filesystem::file_size(izlazP)) + " " +
 	                 std::to_string(std::filesystem::file_size(izlazS)));
-	std::printf("\nleast of %d rounds; peak memory %ld KiB at 40,000 records, %ld KiB empty\n",
-	            krugova, kibMnogo, kibPrazno);
+	std::printf("\n%d rounds; peak memory %ld KiB at 100,000 records, %ld KiB empty\n", krugova,
+	            kibMnogo, kibPrazno);
 
 	std::filesystem::remove_all(direktorijum);
 	return promasen ? 1 : 0;

@@ -583,34 +583,113 @@ INSTANTIATE_TEST_SUITE_P(
 namespace
 {
 
-// The price as %g writes it, the exponent widened to three digits.
-std::string KaoPrintf(float c)
+// The price as the listings write it, from its six significant digits and
+// its decimal exponent (the value is cifre[0].cifre[1..5] times 10 to e), by
+// the rule of printf's %g: fixed notation for an exponent from -4 to 5,
+// scientific otherwise with at least three exponent digits, trailing zeros
+// and a trailing point dropped.
+std::string PoPravilu(std::string cifre, int e)
 {
-	char b[64];
-	std::snprintf(b, sizeof b, "%g", static_cast<double>(c));
-	std::string s = b;
-	size_t e = s.find('e');
-	if (e != std::string::npos && s.size() - (e + 2) < 3)
-		s.insert(e + 2, 3 - (s.size() - (e + 2)), '0');
-	return s;
+	while (cifre.size() > 1 && cifre.back() == '0')
+		cifre.pop_back();
+	if (e < -4 || e > 5) {
+		std::string s = cifre.substr(0, 1);
+		if (cifre.size() > 1)
+			s += "." + cifre.substr(1);
+		std::string stepen = std::to_string(e < 0 ? -e : e);
+		return s + (e < 0 ? "e-" : "e+") +
+		       std::string(3 - std::min<size_t>(3, stepen.size()), '0') + stepen;
+	}
+	if (e < 0)
+		return "0." + std::string(static_cast<size_t>(-e - 1), '0') + cifre;
+	if (cifre.size() <= static_cast<size_t>(e) + 1)
+		return cifre + std::string(static_cast<size_t>(e) + 1 - cifre.size(), '0');
+	return cifre.substr(0, static_cast<size_t>(e) + 1) + "." +
+	       cifre.substr(static_cast<size_t>(e) + 1);
 }
 
-TEST_F(Katalog, CenaSePiseKaoPrintfG)
+std::string Cena(float c)
+{
+	char tekst[kCena];
+	size_t n = ZapisiCenu(tekst, c);
+	EXPECT_EQ(std::strlen(tekst), n);
+	return std::string(tekst, n);
+}
+
+struct Oblik {
+	float cena;
+	const char *tekst;
+};
+
+void PrintTo(const Oblik &o, std::ostream *os)
+{
+	*os << o.tekst;
+}
+
+class OblikCene : public testing::TestWithParam<Oblik>
+{
+};
+
+TEST_P(OblikCene, KaoPrintfG)
+{
+	EXPECT_EQ(Cena(GetParam().cena), GetParam().tekst);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Tabela, OblikCene,
+        testing::Values(
+                Oblik{0.0f, "0"}, Oblik{-0.0f, "-0"}, Oblik{150, "150"}, Oblik{99.5f, "99.5"},
+                Oblik{99.99f, "99.99"}, Oblik{0.5f, "0.5"}, Oblik{12345.67f, "12345.7"},
+                Oblik{123456, "123456"}, Oblik{1234567, "1.23457e+006"},
+                Oblik{-1234567, "-1.23457e+006"}, Oblik{1e-5f, "1e-005"}, Oblik{0.0001f, "0.0001"},
+                Oblik{0.00012345678f, "0.000123457"}, Oblik{-0.00012345678f, "-0.000123457"},
+                // The switch at 1e-4: 9.999995e-5 rounds up to 0.0001.
+                Oblik{9.99999e-5f, "9.99999e-005"}, Oblik{9.999996e-5f, "0.0001"},
+                // And at 1e6: 999999.5 is a tie, which goes to the even 1e+006.
+                Oblik{999999, "999999"}, Oblik{999999.4375f, "999999"}, Oblik{999999.5f, "1e+006"},
+                Oblik{999999.5625f, "1e+006"}, Oblik{1e10f, "1e+010"},
+                Oblik{3.4028235e38f, "3.40282e+038"}, Oblik{-3.4028235e38f, "-3.40282e+038"},
+                Oblik{1.17549435e-38f, "1.17549e-038"}, Oblik{1.4e-45f, "1.4013e-045"},
+                Oblik{HUGE_VALF, "inf"}, Oblik{-HUGE_VALF, "-inf"}),
+        [](const testing::TestParamInfo<Oblik> &i) { return std::to_string(i.index); });
+
+// Next to every power of ten a float can hold, from the smallest normal one up:
+// the float just below 9.999995 times 10 to e still writes 9.99999, the one
+// just above it rounds up to 1 times 10 to e + 1; and the powers themselves,
+// and the floats right next to them.
+TEST(OblikCene, OkoSvakogStepenaDeset)
+{
+	for (int e = -38; e <= 37; e++) {
+		SCOPED_TRACE("10 to " + std::to_string(e));
+		double granica = std::strtod(("9.999995e" + std::to_string(e)).c_str(), nullptr);
+		float ispod = static_cast<float>(granica);
+		if (static_cast<double>(ispod) >= granica)
+			ispod = std::nextafter(ispod, 0.0f);
+		float iznad = std::nextafter(ispod, HUGE_VALF);
+		EXPECT_EQ(Cena(ispod), PoPravilu("999999", e));
+		EXPECT_EQ(Cena(iznad), PoPravilu("100000", e + 1));
+		EXPECT_EQ(Cena(-iznad), "-" + PoPravilu("100000", e + 1));
+		if (e >= -37) {
+			float stepen = std::strtof(("1e" + std::to_string(e)).c_str(), nullptr);
+			EXPECT_EQ(Cena(stepen), PoPravilu("100000", e));
+			EXPECT_EQ(Cena(std::nextafter(stepen, 0.0f)), PoPravilu("100000", e));
+			EXPECT_EQ(Cena(std::nextafter(stepen, HUGE_VALF)), PoPravilu("100000", e));
+		}
+	}
+}
+
+// A record's price and its text are set together, and the listing writes
+// the text.
+TEST_F(Katalog, CenaIspisujeSvojTekst)
 {
 	Procesor *r = Dodaj("A", 1);
-	std::mt19937 slucaj(6);
 	std::string pocetak = "NO: 1 | Naziv procesora: A | Brzina procesora: 1 | Cena procesora: ";
-	for (int i = 0; i < 2000000; i++) {
-		uint32_t bitovi = static_cast<uint32_t>(slucaj());
-		float c;
-		std::memcpy(&c, &bitovi, sizeof c);
-		if (std::isnan(c))
-			continue; // a price is never read as nan
-		r->PostaviCenu(c);
-		glava->Ispisi(0);
-		std::string red = konzola.Uzmi();
-		ASSERT_EQ(red, pocetak + KaoPrintf(c) + "\n") << "bits " << bitovi;
-	}
+	glava->Ispisi(0);
+	EXPECT_EQ(konzola.Uzmi(), pocetak + "0\n");
+	r->PostaviCenu(1234567);
+	EXPECT_EQ(r->cena, 1234567);
+	glava->Ispisi(0);
+	EXPECT_EQ(konzola.Uzmi(), pocetak + "1.23457e+006\n");
 }
 
 } // namespace

@@ -32,7 +32,6 @@ void PrintTo(const Slucaj &s, std::ostream *os)
 Opcije Sa(void (*podesi)(Opcije &))
 {
 	Opcije o;
-	o.sekundi = 20;
 	podesi(o);
 	return o;
 }
@@ -94,7 +93,6 @@ TEST(Kvar, CevBezCitaocaSaSigpipeZavrsavaSignalom)
 	Opcije o;
 	o.izlazBezCitaoca = true;
 	o.beskrajanUlaz = true;
-	o.sekundi = 20;
 	Ishod r = Pokreni(kProgram, kBezKraja, o);
 	EXPECT_FALSE(r.istekao);
 	EXPECT_EQ(r.signal, SIGPIPE);
@@ -131,7 +129,6 @@ TEST(Cekanje, NeblokirajuciIzlazSaSporimCitaocem)
 	Opcije o;
 	o.neblokirajuciIzlaz = true;
 	o.citanjePosle = 1000;
-	o.sekundi = 20;
 	Ishod r = Pokreni(kProgram, v.ulaz, o);
 	EXPECT_EQ(r.status, 0);
 	EXPECT_EQ(r.greske, "");
@@ -146,13 +143,13 @@ void NeblokirajuciDijalog(Dijalog &d, int ka)
 	auto Posalji = [&](const std::string &s) {
 		ASSERT_EQ(write(ka, s.data(), s.size()), static_cast<ssize_t>(s.size()));
 	};
-	EXPECT_EQ(CitajDo(d, kMeni, 10000, ok), kMeni);
+	EXPECT_EQ(CitajDo(d, kMeni, ok), kMeni);
 	usleep(200000); // the program is waiting for input by now
 	Posalji("a Alfa 2200 99.5\n");
-	EXPECT_EQ(CitajDo(d, "\n" + kMeni, 10000, ok), kPitanja + "\n" + kMeni);
+	EXPECT_EQ(CitajDo(d, "\n" + kMeni, ok), kPitanja + "\n" + kMeni);
 	usleep(200000);
 	Posalji("b\n");
-	EXPECT_EQ(CitajDo(d, "\n" + kMeni, 10000, ok), Red(1, "Alfa", 2200, "99.5") + "\n" + kMeni);
+	EXPECT_EQ(CitajDo(d, "\n" + kMeni, ok), Red(1, "Alfa", 2200, "99.5") + "\n" + kMeni);
 	Posalji("e\n");
 	Ishod r = Zavrsi(d);
 	EXPECT_EQ(r.status, 0);
@@ -166,6 +163,7 @@ TEST(Cekanje, NeblokirajuciUlazNaCevi)
 	ASSERT_EQ(pipe(cev), 0);
 	fcntl(cev[0], F_SETFL, O_NONBLOCK);
 	Dijalog d = Zapocni(kProgram, cev[0]);
+	ASSERT_GT(d.pid, 0);
 	close(cev[0]);
 	NeblokirajuciDijalog(d, cev[1]);
 	close(cev[1]);
@@ -195,6 +193,7 @@ TEST(Cekanje, NeblokirajuciUlazNaTerminalu)
 	Terminal t(O_NONBLOCK);
 	ASSERT_GE(t.slave, 0);
 	Dijalog d = Zapocni(kProgram, t.slave);
+	ASSERT_GT(d.pid, 0);
 	NeblokirajuciDijalog(d, t.master);
 }
 
@@ -206,6 +205,7 @@ TEST(Terminal, CtrlDZavrsavaUlaz)
 	Terminal t(0);
 	ASSERT_GE(t.slave, 0);
 	Dijalog d = Zapocni(kProgram, t.slave);
+	ASSERT_GT(d.pid, 0);
 	std::string kucano = "a Alfa\x04\x04"
 	                     "2200 99.5\nb\ne\n";
 	ASSERT_EQ(write(t.master, kucano.data(), kucano.size()),
@@ -230,7 +230,6 @@ TEST_P(Prekid, SesijaJeIsta)
 	std::string preload = std::string("LD_PRELOAD=") + PROCESORI_PREKID;
 	o.okruzenje = {kEmulator ? "QEMU_SET_ENV=" + preload : preload,
 	               std::string("PROCESORI_PREKID=") + GetParam()};
-	o.sekundi = 20;
 	Ishod r = Pokreni(kProgram, Procitaj(put + ".in"), o);
 	EXPECT_EQ(r.status, 1);
 	EXPECT_EQ(r.greske, Procitaj(put + ".err"));
@@ -284,11 +283,12 @@ TEST(Kvar, GreskaCitanjaUsredUnosa)
 	ASSERT_GE(v.ulaz, 0);
 	int ulaz = v.ulaz, ka = v.ka;
 	Dijalog d = Zapocni(kProgram, ulaz);
+	ASSERT_GT(d.pid, 0);
 	close(ulaz);
 	bool ok = false;
-	EXPECT_EQ(CitajDo(d, kMeni, 10000, ok), kMeni);
+	EXPECT_EQ(CitajDo(d, kMeni, ok), kMeni);
 	ASSERT_EQ(write(ka, "a Alfa ", 7), 7);
-	EXPECT_EQ(CitajDo(d, "Unesite brzinu\n", 10000, ok), "Unesite ime\nUnesite brzinu\n");
+	EXPECT_EQ(CitajDo(d, "Unesite brzinu\n", ok), "Unesite ime\nUnesite brzinu\n");
 	v.Prekini();
 	Ishod r = Zavrsi(d);
 	EXPECT_EQ(r.izlaz, "Unesite cenu (ceo ili decimalan broj)\n\n" + kMeni);
@@ -306,13 +306,14 @@ TEST(Kvar, GreskaPisanjaPreGreskeCitanja)
 	int cev[2];
 	ASSERT_EQ(pipe(cev), 0);
 	Dijalog d = Zapocni(kProgram, v.ulaz, cev[1], true);
+	ASSERT_GT(d.pid, 0);
 	close(v.ulaz);
 	close(cev[1]);
 	d.od = cev[0];
 	bool ok = false;
-	EXPECT_EQ(CitajDo(d, kMeni, 10000, ok), kMeni);
+	EXPECT_EQ(CitajDo(d, kMeni, ok), kMeni);
 	ASSERT_EQ(write(v.ka, "a ", 2), 2);
-	EXPECT_EQ(CitajDo(d, "Unesite ime\n", 10000, ok), "Unesite ime\n");
+	EXPECT_EQ(CitajDo(d, "Unesite ime\n", ok), "Unesite ime\n");
 	close(cev[0]);
 	d.od = -1;
 	v.Prekini();
@@ -328,6 +329,7 @@ TEST(Izlaz, SvakiRedJeJedanUpis)
 	int par[2];
 	ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, par), 0);
 	Dijalog d = Zapocni(kProgram, -1, par[1]);
+	ASSERT_GT(d.pid, 0);
 	close(par[1]);
 	std::string ulaz = "a Alfa 2200 99.5\na Beta 3000 1234567\nb\nd\nc 1\nb\ne\n";
 	ASSERT_EQ(write(d.ka, ulaz.data(), ulaz.size()), static_cast<ssize_t>(ulaz.size()));

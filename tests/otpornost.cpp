@@ -121,6 +121,43 @@ TEST(KvarAlokacije, OdgovoriNeuspelogUnosaNisuKomande)
 	EXPECT_EQ(r.procitano, static_cast<long>(ulaz.find("a c3") + 1));
 }
 
+// The real program in an address space too small for it, every size from
+// 2,000 to 12,000 KiB in steps of 40 at which the loader can start it at all:
+// it says memory ran out and exits 1, or it runs the whole session; never an
+// abort.  Only this machine's native program: an emulator or a sanitizer
+// needs far more room of its own.
+TEST(KvarAlokacije, MaloAdresaNikadNePrekida)
+{
+#ifdef PROCESORI_SANITIZE
+	GTEST_SKIP() << "the sanitizers' own memory does not fit";
+#endif
+	if (kEmulator)
+		GTEST_SKIP() << "the emulator's own memory does not fit";
+	int pokrenut = 0, celih = 0;
+	for (long kib = 2000; kib <= 12000; kib += 40) {
+		SCOPED_TRACE("ulimit -v " + std::to_string(kib));
+		Opcije o;
+		o.kibAdresa = kib;
+		Ishod r = Pokreni(kProgram, kKratka, o);
+		EXPECT_EQ(r.signal, 0) << r.greske;
+		if (r.status == 127)
+			continue; // the loader could not map the program
+		pokrenut++;
+		if (r.status == 0) {
+			celih++;
+			EXPECT_EQ(r.izlaz, kCela);
+			EXPECT_EQ(r.greske, "");
+		} else {
+			EXPECT_EQ(r.status, 1);
+			EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
+		}
+	}
+	std::cout << "[ address space  ] started at " << pokrenut << " sizes, whole at " << celih
+	          << "\n";
+	EXPECT_GT(pokrenut, 0);
+	EXPECT_GT(celih, 0);
+}
+
 TEST(VelikiUlaz, ImeOd64MiBZadrzavaPrvih255Bajtova)
 {
 	// The input is written a piece at a time, so that this process stays
@@ -242,9 +279,9 @@ TEST(Cev, IzborBezKrajaRedaDobijaPitanje)
 	Dijalog d = Zapocni(kProgram);
 	ASSERT_GT(d.pid, 0);
 	bool ok = false;
-	EXPECT_EQ(CitajDo(d, kMeni, 10000, ok), kMeni);
+	EXPECT_EQ(CitajDo(d, kMeni, ok), kMeni);
 	ASSERT_EQ(write(d.ka, "a", 1), 1);
-	EXPECT_EQ(CitajDo(d, "Unesite ime\n", 10000, ok), "Unesite ime\n");
+	EXPECT_EQ(CitajDo(d, "Unesite ime\n", ok), "Unesite ime\n");
 	EXPECT_TRUE(ok);
 	Ishod r = Zavrsi(d);
 	EXPECT_EQ(r.status, 1);
@@ -257,10 +294,10 @@ TEST(Cev, SvakoPitanjeStizePreOdgovora)
 	ASSERT_GT(d.pid, 0);
 	bool ok = false;
 	auto Cekaj = [&](const std::string &kraj) {
-		std::string s = CitajDo(d, kraj, 10000, ok);
+		std::string s = CitajDo(d, kraj, ok);
 		EXPECT_TRUE(ok) << "waiting for " << kraj << ", got " << s;
 		// Nothing more may come until the answer is sent.
-		std::string visak = CitajDo(d, "\n", 100, ok);
+		std::string visak = CitajDo(d, "\n", ok, 100);
 		EXPECT_EQ(visak, "");
 		return s;
 	};

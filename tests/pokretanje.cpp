@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
@@ -50,18 +51,44 @@ std::vector<char *> Niz(std::vector<std::string> &s)
 }
 
 // Starts the command with fds[0..2] as its stdin, stdout and stderr; -1 leaves
-// that stream closed.
+// that stream closed.  Returns the child's pid, or -1 with the reason in
+// zasto when it could not be started: fork failed, or exec did, which the
+// child tells through a pipe that a successful exec closes.
 int Rodi(const std::vector<std::string> &komanda, const std::vector<std::string> &argumenti,
-         const std::vector<std::string> &okruzenje, const int fds[3], bool bezSigpipe)
+         const std::vector<std::string> &okruzenje, const int fds[3], bool bezSigpipe,
+         long kibAdresa, std::string &zasto)
 {
 	std::vector<std::string> args = komanda;
 	args.insert(args.end(), argumenti.begin(), argumenti.end());
 	std::vector<std::string> env = Okruzenje(okruzenje);
 	std::vector<char *> argv = Niz(args), envp = Niz(env);
 
+	int javi[2];
+	if (pipe2(javi, O_CLOEXEC) != 0) {
+		zasto = std::string("pipe: ") + std::strerror(errno);
+		return -1;
+	}
 	int pid = fork();
-	if (pid != 0)
-		return pid;
+	if (pid < 0) {
+		zasto = std::string("fork: ") + std::strerror(errno);
+		close(javi[0]);
+		close(javi[1]);
+		return -1;
+	}
+	if (pid > 0) {
+		close(javi[1]);
+		int greska = 0;
+		ssize_t n;
+		while ((n = read(javi[0], &greska, sizeof greska)) < 0 && errno == EINTR) {
+		}
+		close(javi[0]);
+		if (n <= 0)
+			return pid;
+		zasto = "exec " + args[0] + ": " + std::strerror(greska);
+		while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+		}
+		return -1;
+	}
 	// Moved out of the way first, since a pipe may have been given 0, 1 or 2.
 	int gore[3];
 	for (int i = 0; i < 3; i++)
@@ -73,10 +100,18 @@ int Rodi(const std::vector<std::string> &komanda, const std::vector<std::string>
 			dup2(gore[i], i);
 	}
 	for (int fd = 3; fd < 1024; fd++)
-		close(fd);
+		if (fd != javi[1])
+			close(fd);
 	signal(SIGPIPE, bezSigpipe ? SIG_IGN : SIG_DFL);
+	if (kibAdresa > 0) {
+		struct rlimit r = {static_cast<rlim_t>(kibAdresa) * 1024,
+		                   static_cast<rlim_t>(kibAdresa) * 1024};
+		setrlimit(RLIMIT_AS, &r);
+	}
 	execve(argv[0], argv.data(), envp.data());
-	_exit(127);
+	int greska = errno;
+	ssize_t n = write(javi[1], &greska, sizeof greska);
+	_exit(n == sizeof greska ? 127 : 126);
 }
 
 void Zabelezi(int st, const rusage &ru, Ishod &ishod)
@@ -90,9 +125,12 @@ void Zabelezi(int st, const rusage &ru, Ishod &ishod)
 	ishod.kib = ru.ru_maxrss;
 }
 
-// Waits for the child; with blokira false, only looks.  True once it ended.
+// Waits for the child, pid > 0; with blokira false, only looks.  True once it
+// ended, or when there is no such child.
 bool Sacekaj(int pid, Ishod &ishod, bool blokira)
 {
+	if (pid <= 0)
+		return true;
 	int st = 0;
 	rusage ru{};
 	int r;
@@ -212,19 +250,31 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
               const Opcije &opcije)
 {
 	signal(SIGPIPE, SIG_IGN);
-	int ka, od, err[2];
+	Ishod ishod;
+	int ka = -1, od = -1, err[2] = {-1, -1};
 	int fds[3] = {Ulaz(ulaz, opcije, ka), Izlaz(opcije, od), -1};
-	if (pipe(err) != 0)
-		return {};
-	fds[2] = err[1];
-	int pid = Rodi(komanda, opcije.argumenti, opcije.okruzenje, fds, opcije.bezSigpipe);
+	std::string zasto;
+	int pid = -1;
+	bool hoceUlaz = !opcije.zatvorenUlaz, hoceIzlaz = !opcije.zatvorenIzlaz;
+	if ((hoceUlaz && fds[0] < 0) || (hoceIzlaz && fds[1] < 0))
+		zasto = std::string("stdin or stdout: ") + std::strerror(errno);
+	else if (pipe(err) != 0)
+		zasto = std::string("pipe: ") + std::strerror(errno);
+	else
+		pid = Rodi(komanda, opcije.argumenti, opcije.okruzenje, (fds[2] = err[1], fds),
+		           opcije.bezSigpipe, opcije.kibAdresa, zasto);
+	if (pid < 0) {
+		for (int *fd : {&fds[0], &fds[1], &err[0], &err[1], &ka, &od})
+			Zatvori(*fd);
+		ishod.greske = "pokretanje: " + komanda[0] + " did not start: " + zasto + "\n";
+		return ishod;
+	}
 	// A file's offset is shared with the child: kept to see where it left it.
 	int datoteka = ka < 0 && fds[0] >= 0 ? dup(fds[0]) : -1;
 	for (int &fd : fds)
 		Zatvori(fd);
 	int greske = err[0];
 
-	Ishod ishod;
 	size_t poslato = 0;
 	bool gotov = false;
 	auto pocetak = std::chrono::steady_clock::now();
@@ -277,23 +327,31 @@ Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz, int izlaz, bo
 {
 	signal(SIGPIPE, SIG_IGN);
 	Dijalog d;
-	int in[2] = {ulaz, -1}, out[2] = {-1, izlaz}, err[2];
-	if ((ulaz < 0 && pipe(in) != 0) || (izlaz < 0 && pipe(out) != 0) || pipe(err) != 0)
-		return d;
+	int in[2] = {ulaz, -1}, out[2] = {-1, izlaz}, err[2] = {-1, -1};
+	bool ok = (ulaz >= 0 || pipe(in) == 0) && (izlaz >= 0 || pipe(out) == 0) && pipe(err) == 0;
+	std::string zasto = ok ? "" : std::string("pipe: ") + std::strerror(errno);
 	int fds[3] = {in[0], out[1], err[1]};
-	d.pid = Rodi(komanda, {}, {}, fds, bezSigpipe);
+	if (ok)
+		d.pid = Rodi(komanda, {}, {}, fds, bezSigpipe, 0, zasto);
 	if (ulaz < 0)
-		close(in[0]);
+		Zatvori(in[0]);
 	if (izlaz < 0)
-		close(out[1]);
-	close(err[1]);
+		Zatvori(out[1]);
+	Zatvori(err[1]);
 	d.ka = in[1];
 	d.od = out[0];
 	d.greske = err[0];
+	if (d.pid < 0) {
+		Zatvori(d.ka);
+		Zatvori(d.od);
+		Zatvori(d.greske);
+		std::fprintf(stderr, "pokretanje: %s did not start: %s\n", komanda[0].c_str(),
+		             zasto.c_str());
+	}
 	return d;
 }
 
-std::string CitajDo(Dijalog &d, const std::string &kraj, int ms, bool &ok)
+std::string CitajDo(Dijalog &d, const std::string &kraj, bool &ok, int ms)
 {
 	std::string procitano;
 	char buf[4096];

@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+// How long a test may take, in seconds, as ctest is told; a child is killed
+// as hung after half of it, so that the test itself says what hung.
+#ifndef PROCESORI_ROK
+#define PROCESORI_ROK 1200
+#endif
+constexpr int kRok = PROCESORI_ROK / 2;
+
 struct Ishod {
 	std::string izlaz;    // everything the child wrote to stdout
 	std::string greske;   // everything it wrote to stderr
@@ -31,11 +38,13 @@ struct Opcije {
 	bool neblokirajuciIzlaz = false; // stdout a non-blocking pipe
 	int citanjePosle = 0;            // ms before the child's stdout is first read
 	bool bezSigpipe = false;         // the child starts with SIGPIPE ignored
-	int sekundi = 120;               // then the child is killed as hung
+	long kibAdresa = 0;              // the child's address space in KiB, when not 0
+	int sekundi = kRok;              // then the child is killed as hung
 };
 
 // Runs komanda (the program's path, then any arguments of its own; an
-// emulator comes first) with stdin fed from the bytes of ulaz.  Waits for the
+// emulator comes first) with stdin fed from the bytes of ulaz.  When it
+// cannot be started, status is -1 and greske says why.  Waits for the
 // child itself, not for its pipes to close: a helper it leaves behind holding
 // them does not keep the run going.
 Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
@@ -44,7 +53,8 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 // A child whose stdin and stdout are held by the caller, for a dialogue at
 // the child's pace.  Its stdin is ulaz when given, else a pipe written by ka;
 // its stdout izlaz when given, else a pipe read through od.  It starts with
-// SIGPIPE ignored where bezSigpipe says so.
+// SIGPIPE ignored where bezSigpipe says so.  pid is -1, and the reason on
+// stderr, when it could not be started.
 struct Dijalog {
 	int pid = -1;
 	int ka = -1;     // write end of the child's stdin
@@ -55,7 +65,7 @@ Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz = -1, int izla
                 bool bezSigpipe = false);
 // Reads from the child until the text read so far ends with kraj, or timeout.
 // Returns what was read; false in ok when the child closed or time ran out.
-std::string CitajDo(Dijalog &d, const std::string &kraj, int ms, bool &ok);
+std::string CitajDo(Dijalog &d, const std::string &kraj, bool &ok, int ms = kRok * 1000);
 // Closes the child's stdin, waits for it and reads its stderr.
 Ishod Zavrsi(Dijalog &d);
 

@@ -310,7 +310,8 @@ TEST(Argumenti, SuZanemareni)
 {
 	Opcije o;
 	o.argumenti = {"--help", "-x", "datoteka"};
-	EXPECT_EQ(Izlaz("a A 1 1\nb\ne\n", o), Izlaz("a A 1 1\nb\ne\n"));
+	EXPECT_EQ(Izlaz("a A 1 1\nb\ne\n", o),
+	          kMeni + kPitanja + "\n" + kMeni + Red(1, "A", 1, "1") + "\n" + kMeni);
 }
 
 } // namespace
