@@ -1,5 +1,6 @@
 // jedinice.cpp: the chain's links and the speed listing, seen from inside.
 #include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -408,6 +409,63 @@ TEST(CitanjeCene, DugiZapisiDajuIstiDoubleKaoStrtod)
 			continue;
 		ASSERT_EQ(Bitovi(Cena(t)), Bitovi(ocekivano)) << "round " << krug << ": " << t;
 	}
+}
+
+// Short prices, the ones typed every day, with up to 15 and a few more
+// significant digits and exponents at and past 10 to the 22nd either way:
+// the same double as strtod gives.
+TEST(CitanjeCene, KratkiZapisiDajuIstiDoubleKaoStrtod)
+{
+	std::mt19937_64 slucaj(15);
+	for (int krug = 0; krug < 20000; krug++) {
+		int cifara = 1 + static_cast<int>(slucaj() % 18);
+		std::string cifre;
+		for (int i = 0; i < cifara; i++)
+			cifre += static_cast<char>('0' + slucaj() % 10);
+		size_t tacka = slucaj() % (cifre.size() + 1);
+		std::string t = (slucaj() % 3 == 0 ? "-" : "") + cifre.substr(0, tacka) + "." +
+		                cifre.substr(tacka);
+		if (slucaj() % 2 == 0)
+			t += "e" + std::to_string(static_cast<int>(slucaj() % 61) - 30);
+		ASSERT_EQ(Bitovi(Cena(t)), Bitovi(std::strtod(t.c_str(), nullptr)))
+		        << "round " << krug << ": " << t;
+	}
+	for (const char *t : {"9007199254740993", "900719925474099.3", "1e22", "1e23", "1e-22",
+	                      "1e-23", "123456789012345e22", "123456789012345e-22", "0.1", "0.3",
+	                      "3.4028235e38", "1.4e-45", "4.9406564584124654e-324"})
+		EXPECT_EQ(Bitovi(Cena(t)), Bitovi(std::strtod(t, nullptr))) << t;
+}
+
+// Why the reader takes strtod wherever double arithmetic runs wider than a
+// double (the x87's, FLT_EVAL_METHOD 2): there one division of exact
+// doubles rounds twice and misses these by one unit in the last place, while
+// elsewhere it rounds once, right.  The reader gets all of them right on
+// every platform.
+TEST(CitanjeCene, JednoDeljenjeIspravnoSamoBezSiregRacuna)
+{
+	struct Primer {
+		int64_t ceo;
+		int stepen;
+		const char *tekst;
+	};
+	const Primer primeri[] = {{863315413952420, 8, "863315413952420e-8"},
+	                          {643120169300046, 10, "643120169300046e-10"},
+	                          {624702039123374, 13, "624702039123374e-13"},
+	                          {42894744920585, 16, "42894744920585e-16"},
+	                          {834821674004171, 10, "834821674004171e-10"}};
+	int promasenih = 0;
+	for (const Primer &p : primeri) {
+		volatile double ceo = static_cast<double>(p.ceo);
+		volatile double deset = std::pow(10.0, p.stepen);
+		double kolicnik = ceo / deset;
+		double tacno = std::strtod(p.tekst, nullptr);
+		promasenih += Bitovi(kolicnik) != Bitovi(tacno);
+		EXPECT_EQ(Bitovi(Cena(p.tekst)), Bitovi(tacno)) << p.tekst;
+	}
+	if (FLT_EVAL_METHOD == 0)
+		EXPECT_EQ(promasenih, 0);
+	else
+		EXPECT_GT(promasenih, 0);
 }
 
 TEST(CitanjeCene, NaPoloviniIzmeduDvaDoubleaOdlucujeIDalekaCifra)
