@@ -1,8 +1,8 @@
 // model.h: a second opinion on the dialogue, for the fuzz target.  Written
 // from the rules of the manual page and sharing no code with the program:
 // each input's expected standard output, computed the plain way (whole tokens
-// through strtod, prices through snprintf's %g, the speed listing as a stable
-// sort).
+// through strtod), with the texts and forms of the tests' one oracle
+// (tekstovi.h: the menu, the record line, the price, the speed order).
 #ifndef MODEL_H
 #define MODEL_H
 
@@ -14,12 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "tekstovi.h"
+
 namespace model
 {
-
-const char *const kMeni = "Izaberite opciju (unesite slovo i pritisnite ENTER)\n\n(a) Unos\n"
-                          "(b) Pregled\n(c) Brisanje\n(d) Pregled po brzini procesora\n"
-                          "(e) Izlaz\n\n";
 
 struct Zapis {
 	std::string naziv; // the bytes kept, a NUL among them ending what is shown
@@ -49,9 +47,12 @@ public:
 		naziv.clear();
 		if (!Pocni())
 			return false;
-		std::string rec;
-		while (Ima() && !Razmak(s[p]))
-			rec += s[p++];
+		size_t kraj = p;
+		while (kraj < s.size() && !Razmak(s[kraj]))
+			kraj++;
+		std::string rec = s.substr(p, kraj - p);
+		p = kraj;
+		Ima();
 		naziv = rec.substr(0, 255);
 		// A cut inside a character that the word goes on to complete ends
 		// the name before that character.
@@ -175,33 +176,20 @@ private:
 	bool kraj = false, pala = false;
 };
 
-inline std::string Cena(float c)
-{
-	char b[64];
-	std::snprintf(b, sizeof b, "%g", static_cast<double>(c));
-	std::string s = b;
-	size_t e = s.find('e');
-	if (e != std::string::npos)
-		while (s.size() - (e + 2) < 3)
-			s.insert(e + 2, "0");
-	return s;
-}
-
 inline std::string Red(size_t broj, const Zapis &z)
 {
-	return "NO: " + std::to_string(broj) + " | Naziv procesora: " + z.naziv.c_str() +
-	       " | Brzina procesora: " + std::to_string(z.brzina) +
-	       " | Cena procesora: " + Cena(z.cena) + "\n";
+	return tekst::Red(static_cast<long>(broj), z.naziv.c_str(), z.brzina, tekst::Cena(z.cena));
 }
 
-// The whole standard output of a session typed as ulaz.
-inline std::string Sesija(const std::string &ulaz, size_t *najvise = nullptr)
+// The whole standard output of a session typed as ulaz, or as much of it as
+// passes dokle bytes, when it is longer.
+inline std::string Sesija(const std::string &ulaz, size_t dokle = SIZE_MAX)
 {
 	Odgovori o(ulaz);
 	std::vector<Zapis> lista;
 	std::string izlaz;
-	for (;;) {
-		izlaz += kMeni;
+	while (izlaz.size() <= dokle) {
+		izlaz += tekst::kMeni;
 		char c;
 		if (!o.Izbor(c))
 			break;
@@ -209,12 +197,12 @@ inline std::string Sesija(const std::string &ulaz, size_t *najvise = nullptr)
 			Zapis z;
 			int32_t brzina;
 			double cena;
-			izlaz += "Unesite ime\n";
+			izlaz += tekst::kIme;
 			o.Naziv(z.naziv);
-			izlaz += "Unesite brzinu\n";
+			izlaz += tekst::kBrzina;
 			if (o.Ceo(brzina))
 				z.brzina = brzina;
-			izlaz += "Unesite cenu (ceo ili decimalan broj)\n";
+			izlaz += tekst::kCena;
 			if (o.Cena(cena))
 				z.cena = static_cast<float>(cena);
 			lista.push_back(z);
@@ -223,26 +211,22 @@ inline std::string Sesija(const std::string &ulaz, size_t *najvise = nullptr)
 				izlaz += Red(i + 1, lista[i]);
 		} else if (c == 'c') {
 			int32_t n;
-			izlaz += "Unesite redni broj\n";
+			izlaz += tekst::kRedniBroj;
 			if (o.Ceo(n) && n >= 1 && static_cast<size_t>(n) <= lista.size())
 				lista.erase(lista.begin() + (n - 1));
 		} else if (c == 'd') {
-			std::vector<Zapis> po;
-			if (lista.size() < 1024)
-				for (auto i = lista.rbegin(); i != lista.rend(); ++i)
-					if (i->brzina >= 0 && i->brzina <= 65535)
-						po.push_back(*i);
-			std::stable_sort(po.begin(), po.end(), [](const Zapis &x, const Zapis &y) {
-				return x.brzina > y.brzina;
-			});
+			std::vector<int32_t> brzine;
+			for (const Zapis &z : lista)
+				brzine.push_back(z.brzina);
+			std::vector<size_t> po = tekst::PoBrzini(brzine);
 			for (size_t i = 0; i < po.size(); i++)
-				izlaz += Red(i + 1, po[i]);
+				izlaz += Red(i + 1, lista[po[i]]);
 		} else {
 			break;
 		}
-		if (najvise != nullptr)
-			*najvise = std::max(*najvise, lista.size());
 		izlaz += "\n";
+		if (izlaz.size() > dokle)
+			break;
 	}
 	return izlaz;
 }

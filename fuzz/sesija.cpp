@@ -5,7 +5,12 @@
 //
 // An input that starts with '*' and two bytes N (low byte first) repeats the
 // line after them N times, at most kPonavljanja, before the rest of the input:
-// so that a few bytes reach the 1024-record limit of the speed listing.
+// so that a few bytes reach the 1024-record limit of the speed listing.  A
+// session whose output would pass kNajviseIzlaza (one that lists the whole
+// catalogue at every one of a thousand entries) is not tried: it would take
+// seconds and find nothing that a shorter one does not.
+//
+// The console stands on memory here: a session writes no descriptor.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +18,7 @@
 #include <new>
 #include <string>
 
-#include "kanal.h"
+#include "konzola.h"
 #include "lanac.h"
 #include "model.h"
 #include "procesor.h"
@@ -21,7 +26,8 @@
 namespace
 {
 
-constexpr size_t kPonavljanja = 1100; // past the 1024-record limit, and no further
+constexpr size_t kPonavljanja = 1100;        // past the 1024-record limit, and no further
+constexpr size_t kNajviseIzlaza = 512 << 10; // bytes of output a session tried may write
 
 int32_t najvise = 0; // the most records any session held
 
@@ -57,7 +63,16 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	std::string ulaz = Sesija(data, size);
-	NaKanalu kanal(ulaz);
+	std::string ocekivano = model::Sesija(ulaz, kNajviseIzlaza);
+	if (ocekivano.size() > kNajviseIzlaza)
+		return -1;
+
+	Memorija &m = memorija;
+	m.ulaz = ulaz.data();
+	m.duzina = ulaz.size();
+	m.uzeto = 0;
+	m.upisano = m.upisanoGresaka = 0;
+	Standardna().Povezi(0, 1);
 	Procesor *glava = new (std::nothrow) Procesor(nullptr);
 	if (glava == nullptr)
 		std::abort();
@@ -65,8 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		std::abort();
 	najvise = std::max(najvise, glava->broj);
 	delete glava;
-	std::string izlaz = kanal.Uzmi();
-	std::string ocekivano = model::Sesija(ulaz);
+	int status = Standardna().Zavrsi();
+
+	std::string izlaz(m.izlaz == nullptr ? "" : std::string(m.izlaz, m.upisano));
+	std::string greske(m.greske == nullptr ? "" : std::string(m.greske, m.upisanoGresaka));
+	// At most one line on stderr, and it goes with status 1.
+	if ((status == 0) != greske.empty() || std::count(greske.begin(), greske.end(), '\n') > 1 ||
+	    (!greske.empty() && greske.back() != '\n'))
+		std::abort();
 	if (izlaz != ocekivano) {
 		size_t i = 0;
 		while (i < izlaz.size() && i < ocekivano.size() && izlaz[i] == ocekivano[i])

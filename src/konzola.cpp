@@ -11,7 +11,68 @@
 // standard input is read in binary mode, so that the offset left behind
 // counts the file's own bytes, and a Ctrl-Z ends the input as its text mode
 // would have it.  Output stays in text mode: every line ends in CR LF there.
-#ifdef _WIN32
+#if defined(PROCESORI_U_MEMORIJI)
+#include <cstdlib>
+
+Memorija memorija;
+
+namespace
+{
+
+long Procitaj(int, char *buf, size_t n)
+{
+	n = std::min(n, memorija.duzina - memorija.uzeto);
+	std::memcpy(buf, memorija.ulaz + memorija.uzeto, n);
+	memorija.uzeto += n;
+	return static_cast<long>(n);
+}
+
+// Appends n bytes to buf, grown as needed; -1 with ENOMEM when it cannot be.
+long Dodaj(char *&buf, size_t &upisano, size_t &mesta, const char *s, size_t n)
+{
+	if (upisano + n > mesta) {
+		size_t vise = std::max(2 * mesta, upisano + n + 4096);
+		char *novi = static_cast<char *>(std::realloc(buf, vise));
+		if (novi == nullptr) {
+			errno = ENOMEM;
+			return -1;
+		}
+		buf = novi;
+		mesta = vise;
+	}
+	std::memcpy(buf + upisano, s, n);
+	upisano += n;
+	return static_cast<long>(n);
+}
+
+long Upisi(int fd, const char *buf, size_t n)
+{
+	Memorija &m = memorija;
+	return fd == 1 ? Dodaj(m.izlaz, m.upisano, m.mesta, buf, n)
+	               : Dodaj(m.greske, m.upisanoGresaka, m.mestaGresaka, buf, n);
+}
+
+void Premotaj(int, long nazad)
+{
+	memorija.uzeto -= static_cast<size_t>(nazad);
+}
+
+bool Sacekaj(int, bool)
+{
+	return false;
+}
+
+void Pripremi(int)
+{
+}
+
+size_t Tekst(const char *, size_t n)
+{
+	return n;
+}
+
+} // namespace
+#elif defined(_WIN32)
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>

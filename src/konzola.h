@@ -97,4 +97,20 @@ private:
 // is pointed elsewhere with Povezi.
 Konzola &Standardna();
 
+#ifdef PROCESORI_U_MEMORIJI
+// The fuzz build's descriptors stand on memory, to try inputs by the thousand
+// a second: descriptor 0 reads ulaz, descriptors 1 and 2 append to izlaz and
+// greske, which grow with malloc and belong to whoever set them up.
+struct Memorija {
+	const char *ulaz;
+	size_t duzina; // bytes of ulaz
+	size_t uzeto;  // of them read so far: the input's offset
+	char *izlaz;
+	size_t upisano, mesta;
+	char *greske;
+	size_t upisanoGresaka, mestaGresaka;
+};
+extern Memorija memorija;
+#endif
+
 #endif

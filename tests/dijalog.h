@@ -1,4 +1,4 @@
-// dijalog.h: the program's texts as the tests expect them, and a checked run.
+// dijalog.h: the real program run as the tests run it, and a checked run.
 #ifndef DIJALOG_H
 #define DIJALOG_H
 
@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "pokretanje.h"
+#include "tekstovi.h"
+
+using tekst::kMeni;
+using tekst::kPitanja;
+using tekst::kRedniBroj;
+using tekst::Red;
 
 // True where the program runs under an emulator (its words split by |).
 inline const bool kEmulator = std::string(PROCESORI_EMULATOR) != "";
@@ -38,28 +44,6 @@ inline long Osnova()
 
 // True where the program writes each line end as CR LF (the Windows console).
 inline const bool kCrLf = PROCESORI_CRLF;
-
-inline const std::string kMeni = "Izaberite opciju (unesite slovo i pritisnite ENTER)\n"
-                                 "\n"
-                                 "(a) Unos\n"
-                                 "(b) Pregled\n"
-                                 "(c) Brisanje\n"
-                                 "(d) Pregled po brzini procesora\n"
-                                 "(e) Izlaz\n"
-                                 "\n";
-
-// The three questions of an entry, as written one after another.
-inline const std::string kPitanja = "Unesite ime\n"
-                                    "Unesite brzinu\n"
-                                    "Unesite cenu (ceo ili decimalan broj)\n";
-
-// The record line the listings write.
-inline std::string Red(int broj, const std::string &naziv, int brzina, const std::string &cena)
-{
-	return "NO: " + std::to_string(broj) + " | Naziv procesora: " + naziv +
-	       " | Brzina procesora: " + std::to_string(brzina) + " | Cena procesora: " + cena +
-	       "\n";
-}
 
 // Output written with CR LF line ends, as LF alone; fails the test where a
 // line end lacks its CR.  The program itself never writes a CR.

@@ -15,6 +15,7 @@
 #include "kanal.h"
 #include "lanac.h"
 #include "procesor.h"
+#include "tekstovi.h"
 
 namespace
 {
@@ -173,37 +174,18 @@ TEST_F(Katalog, BrisanjeNaKrajuPaDodavanje)
 	EXPECT_EQ(Lanac(), Imena{"D"});
 }
 
-// The speed listing as the slow rule makes it, the reference for the fast one:
-// one pick per record, each pick walking the whole chain and testing every
-// record against every slot of the table.
+// The speed listing the oracle gives for the chain as it stands.
 Imena Odabir(const Procesor *glava)
 {
-	Imena imena;
-	if (glava->sledeci == nullptr || glava->broj >= 1024)
-		return imena;
-	std::vector<const Procesor *> poredak(1024, nullptr);
-	int32_t najveca = 0, granica = 65535, indeks = 1, broj = glava->broj;
-	while (indeks <= broj) {
-		poredak[0] = nullptr;
-		for (const Procesor *r = glava->sledeci; r != nullptr; r = r->sledeci) {
-			bool vec = false;
-			for (int32_t k = 1; k <= broj; k++)
-				vec = vec || poredak[k] == r;
-			if (!vec && najveca <= r->brzina && r->brzina <= granica) {
-				poredak[0] = r;
-				najveca = r->brzina;
-			}
-		}
-		if (poredak[0] != nullptr)
-			poredak[indeks] = poredak[0];
-		granica = najveca;
-		indeks++;
-		najveca = 0;
+	std::vector<int32_t> brzine;
+	Imena imena, redom;
+	for (const Procesor *r = glava->sledeci; r != nullptr; r = r->sledeci) {
+		brzine.push_back(r->brzina);
+		imena.emplace_back(r->naziv);
 	}
-	for (int32_t i = 1; i < indeks; i++)
-		if (poredak[i] != nullptr)
-			imena.emplace_back(poredak[i]->naziv);
-	return imena;
+	for (size_t i : tekst::PoBrzini(brzine))
+		redom.push_back(imena[i]);
+	return redom;
 }
 
 TEST_F(Katalog, PoBrziniKaoOdabirPoOdabirNaSlucajnimListama)
@@ -641,32 +623,8 @@ INSTANTIATE_TEST_SUITE_P(
 namespace
 {
 
-// The price as the listings write it, from its six significant digits and
-// its decimal exponent (the value is cifre[0].cifre[1..5] times 10 to e), by
-// the rule of printf's %g: fixed notation for an exponent from -4 to 5,
-// scientific otherwise with at least three exponent digits, trailing zeros
-// and a trailing point dropped.
-std::string PoPravilu(std::string cifre, int e)
-{
-	while (cifre.size() > 1 && cifre.back() == '0')
-		cifre.pop_back();
-	if (e < -4 || e > 5) {
-		std::string s = cifre.substr(0, 1);
-		if (cifre.size() > 1)
-			s += "." + cifre.substr(1);
-		std::string stepen = std::to_string(e < 0 ? -e : e);
-		return s + (e < 0 ? "e-" : "e+") +
-		       std::string(3 - std::min<size_t>(3, stepen.size()), '0') + stepen;
-	}
-	if (e < 0)
-		return "0." + std::string(static_cast<size_t>(-e - 1), '0') + cifre;
-	if (cifre.size() <= static_cast<size_t>(e) + 1)
-		return cifre + std::string(static_cast<size_t>(e) + 1 - cifre.size(), '0');
-	return cifre.substr(0, static_cast<size_t>(e) + 1) + "." +
-	       cifre.substr(static_cast<size_t>(e) + 1);
-}
-
-std::string Cena(float c)
+// What the program writes for the price c.
+std::string Tekst(float c)
 {
 	char tekst[kCena];
 	size_t n = ZapisiCenu(tekst, c);
@@ -690,7 +648,9 @@ class OblikCene : public testing::TestWithParam<Oblik>
 
 TEST_P(OblikCene, KaoPrintfG)
 {
-	EXPECT_EQ(Cena(GetParam().cena), GetParam().tekst);
+	EXPECT_EQ(Tekst(GetParam().cena), GetParam().tekst);
+	// And so does the oracle of the other tests.
+	EXPECT_EQ(tekst::Cena(GetParam().cena), GetParam().tekst);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -724,14 +684,16 @@ TEST(OblikCene, OkoSvakogStepenaDeset)
 		if (static_cast<double>(ispod) >= granica)
 			ispod = std::nextafter(ispod, 0.0f);
 		float iznad = std::nextafter(ispod, HUGE_VALF);
-		EXPECT_EQ(Cena(ispod), PoPravilu("999999", e));
-		EXPECT_EQ(Cena(iznad), PoPravilu("100000", e + 1));
-		EXPECT_EQ(Cena(-iznad), "-" + PoPravilu("100000", e + 1));
+		EXPECT_EQ(Tekst(ispod), tekst::PoPravilu("999999", e));
+		EXPECT_EQ(Tekst(iznad), tekst::PoPravilu("100000", e + 1));
+		EXPECT_EQ(Tekst(-iznad), "-" + tekst::PoPravilu("100000", e + 1));
 		if (e >= -37) {
 			float stepen = std::strtof(("1e" + std::to_string(e)).c_str(), nullptr);
-			EXPECT_EQ(Cena(stepen), PoPravilu("100000", e));
-			EXPECT_EQ(Cena(std::nextafter(stepen, 0.0f)), PoPravilu("100000", e));
-			EXPECT_EQ(Cena(std::nextafter(stepen, HUGE_VALF)), PoPravilu("100000", e));
+			EXPECT_EQ(Tekst(stepen), tekst::PoPravilu("100000", e));
+			EXPECT_EQ(Tekst(std::nextafter(stepen, 0.0f)),
+			          tekst::PoPravilu("100000", e));
+			EXPECT_EQ(Tekst(std::nextafter(stepen, HUGE_VALF)),
+			          tekst::PoPravilu("100000", e));
 		}
 	}
 }

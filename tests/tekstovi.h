@@ -1,0 +1,103 @@
+// tekstovi.h: the dialogue's texts and forms as the manual gives them: the one
+// oracle of the unit tests, the tests of the real binary and the fuzz model.
+#ifndef TEKSTOVI_H
+#define TEKSTOVI_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace tekst
+{
+
+inline const std::string kMeni = "Izaberite opciju (unesite slovo i pritisnite ENTER)\n"
+                                 "\n"
+                                 "(a) Unos\n"
+                                 "(b) Pregled\n"
+                                 "(c) Brisanje\n"
+                                 "(d) Pregled po brzini procesora\n"
+                                 "(e) Izlaz\n"
+                                 "\n";
+
+// The three questions of an entry, and the three as written one after another.
+inline const std::string kIme = "Unesite ime\n";
+inline const std::string kBrzina = "Unesite brzinu\n";
+inline const std::string kCena = "Unesite cenu (ceo ili decimalan broj)\n";
+inline const std::string kPitanja = kIme + kBrzina + kCena;
+
+// The question of a deletion.
+inline const std::string kRedniBroj = "Unesite redni broj\n";
+
+// A number of six significant digits, cifre, with decimal exponent e (the
+// value is cifre[0].cifre[1..] times 10 to e), in the form of printf's %g:
+// fixed notation for an exponent from -4 to 5, scientific otherwise with at
+// least three exponent digits; trailing zeros and a trailing point dropped.
+inline std::string PoPravilu(std::string cifre, int e)
+{
+	while (cifre.size() > 1 && cifre.back() == '0')
+		cifre.pop_back();
+	if (e < -4 || e > 5) {
+		std::string s = cifre.substr(0, 1);
+		if (cifre.size() > 1)
+			s += "." + cifre.substr(1);
+		std::string stepen = std::to_string(e < 0 ? -e : e);
+		stepen.insert(0, 3 - std::min<size_t>(3, stepen.size()), '0');
+		return s + (e < 0 ? "e-" : "e+") + stepen;
+	}
+	if (e < 0)
+		return "0." + std::string(static_cast<size_t>(-e - 1), '0') + cifre;
+	size_t celih = static_cast<size_t>(e) + 1;
+	if (cifre.size() <= celih)
+		return cifre + std::string(celih - cifre.size(), '0');
+	return cifre.substr(0, celih) + "." + cifre.substr(celih);
+}
+
+// A price as the listings write it: its six significant digits, as the C
+// library rounds them, laid out by the rule above.
+inline std::string Cena(float c)
+{
+	double v = static_cast<double>(c);
+	if (std::isinf(v))
+		return v < 0 ? "-inf" : "inf";
+	char b[32];
+	std::snprintf(b, sizeof b, "%.5e", v); // [-]d.ddddde[+-]dd
+	std::string s = b;
+	std::string znak = s[0] == '-' ? "-" : "";
+	s.erase(0, znak.size());
+	int e = std::stoi(s.substr(s.find('e') + 1));
+	if (s.compare(0, 7, "0.00000") == 0)
+		return znak + "0";
+	return znak + PoPravilu(s.substr(0, 1) + s.substr(2, 5), e);
+}
+
+// The record line the listings write.
+inline std::string Red(long broj, const std::string &naziv, int32_t brzina, const std::string &cena)
+{
+	return "NO: " + std::to_string(broj) + " | Naziv procesora: " + naziv +
+	       " | Brzina procesora: " + std::to_string(brzina) + " | Cena procesora: " + cena +
+	       "\n";
+}
+
+// The order of the speed listing of records with these speeds, in entry
+// order: their indices, from the fastest to the slowest, the later entry
+// first among equals; only speeds from 0 to 65535, and none at all for 1024
+// records or more.
+inline std::vector<size_t> PoBrzini(const std::vector<int32_t> &brzine)
+{
+	std::vector<size_t> redom;
+	if (brzine.size() >= 1024)
+		return redom;
+	for (size_t i = brzine.size(); i-- > 0;)
+		if (brzine[i] >= 0 && brzine[i] <= 65535)
+			redom.push_back(i);
+	std::stable_sort(redom.begin(), redom.end(),
+	                 [&](size_t x, size_t y) { return brzine[x] > brzine[y]; });
+	return redom;
+}
+
+} // namespace tekst
+
+#endif
