@@ -34,6 +34,25 @@ inline std::vector<std::string> Komanda(const std::string &program)
 
 inline const std::vector<std::string> kProgram = Komanda(PROCESORI);
 
+// The cases of tests/transkripti, by name: NAME.in is the input, NAME.out
+// the stdout, and NAME.err, where there is one, the line on stderr of a
+// session that ends with status 1.  The build lists them.
+inline const std::string kTranskripti = TRANSKRIPTI;
+inline std::vector<std::string> Transkripti()
+{
+	static const char *const imena[] = {
+#include "transkripti.h"
+	};
+	return {std::begin(imena), std::end(imena)};
+}
+
+// A test's name for a transcript's.
+inline std::string ImeTesta(std::string ime)
+{
+	std::replace(ime.begin(), ime.end(), '-', '_');
+	return ime;
+}
+
 // Peak memory of a session that does nothing: the emulator's own, which
 // figures of the program's memory leave out.
 inline long Osnova()

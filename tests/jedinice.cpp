@@ -280,6 +280,21 @@ INSTANTIATE_TEST_SUITE_P(Tabela, CitanjeOdgovora,
                                          Citanje{"a \t\r\n A\v\f 3 4", "A", 3, 4},
                                          Citanje{"a Beta Dva 3000 5", "Beta", 0, 0}));
 
+// A console pointed at other descriptors starts afresh: what a session left
+// unread, and how it ended, are not carried into the next one.
+TEST(Konzola, PonovoPovezanaPocinjeIspocetka)
+{
+	{
+		Sesija prva("c x e REST");
+		EXPECT_EQ(prva.glava->broj, 0);
+	}
+	Sesija druga("a A 1 2\nb\ne\n");
+	ASSERT_EQ(druga.glava->broj, 1);
+	EXPECT_STREQ(druga.glava->sledeci->naziv, "A");
+	EXPECT_EQ(druga.konzola.Uzmi(), tekst::kMeni + tekst::kPitanja + "\n" + tekst::kMeni +
+	                                        tekst::Red(1, "A", 1, "2") + "\n" + tekst::kMeni);
+}
+
 class CitanjeBrojeva : public testing::TestWithParam<Broj>
 {
 };
@@ -696,6 +711,21 @@ TEST(OblikCene, OkoSvakogStepenaDeset)
 			          tekst::PoPravilu("100000", e));
 		}
 	}
+}
+
+// A line filled past its end keeps its first kBajtova - 1 bytes and room for
+// its newline; a number that no longer fits is dropped whole.
+TEST(Red, PunRedCuvaMestoZaKrajReda)
+{
+	NaKonzoli c("");
+	std::string dugo(600, 'x');
+	Red red;
+	red.Tekst(dugo.data(), Red::kBajtova - 3).Ceo(123);
+	EXPECT_EQ(red.Duzina(), Red::kBajtova - 3);
+	red.Ceo(7).Tekst(dugo.data(), dugo.size()).Ceo(5);
+	EXPECT_EQ(red.Duzina(), Red::kBajtova - 1);
+	red.Posalji(c.konzola);
+	EXPECT_EQ(c.Uzmi(), std::string(Red::kBajtova - 3, 'x') + "7x\n");
 }
 
 // A record's price and its text are set together, and the listing writes

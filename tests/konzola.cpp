@@ -216,29 +216,75 @@ TEST(Terminal, CtrlDZavrsavaUlaz)
 	EXPECT_EQ(r.greske, "procesori: input ended before the speed\n");
 }
 
-// Reads and writes interrupted by a signal, and writes cut short, are taken
-// up again: the session is the same.
-class Prekid : public testing::TestWithParam<const char *>
+// The environment that preloads the interrupting shim into the program, in
+// the mode given.  Under an emulator the preload is for the program, not for
+// the emulator.
+std::vector<std::string> SaPrekidom(const std::string &nacin)
+{
+	std::string preload = std::string("LD_PRELOAD=") + PROCESORI_PREKID;
+	return {kEmulator ? "QEMU_SET_ENV=" + preload : preload, "PROCESORI_PREKID=" + nacin};
+}
+
+// Reads and writes interrupted by a signal, writes cut short, and descriptors
+// not ready (EAGAIN, with the wait for them interrupted too) are taken up
+// again, waiting with no timeout: every transcript is the same.
+class Prekid : public testing::TestWithParam<std::tuple<const char *, std::string>>
 {
 };
 
 TEST_P(Prekid, SesijaJeIsta)
 {
-	std::string put = std::string(TRANSKRIPTI) + "/mesovito";
+	std::string put = kTranskripti + "/" + std::get<1>(GetParam());
 	Opcije o;
-	// Under an emulator the preload is for the program, not for the emulator.
-	std::string preload = std::string("LD_PRELOAD=") + PROCESORI_PREKID;
-	o.okruzenje = {kEmulator ? "QEMU_SET_ENV=" + preload : preload,
-	               std::string("PROCESORI_PREKID=") + GetParam()};
+	o.okruzenje = SaPrekidom(std::get<0>(GetParam()));
 	Ishod r = Pokreni(kProgram, Procitaj(put + ".in"), o);
-	EXPECT_EQ(r.status, 1);
-	EXPECT_EQ(r.greske, Procitaj(put + ".err"));
+	std::string greske = Procitaj(put + ".err");
+	EXPECT_EQ(r.status, greske.empty() ? 0 : 1);
+	EXPECT_EQ(r.greske, greske);
 	EXPECT_EQ(r.izlaz, Procitaj(put + ".out"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, Prekid, testing::Values("ulaz", "izlaz"),
-                         [](const testing::TestParamInfo<const char *> &i) {
-	                         return std::string(i.param);
+INSTANTIATE_TEST_SUITE_P(
+        Tabela, Prekid,
+        testing::Combine(testing::Values("ulaz", "izlaz", "ceka"),
+                         testing::ValuesIn(Transkripti())),
+        [](const testing::TestParamInfo<std::tuple<const char *, std::string>> &i) {
+	        return std::string(std::get<0>(i.param)) + "_" + ImeTesta(std::get<1>(i.param));
+        });
+
+// A write that writes nothing and says no more is a failure, not a success to
+// be tried again forever; and after a write failed nothing more is written,
+// though the descriptor would take it: no hole in the output.
+struct Upis {
+	const char *nacin;
+	std::string izlaz;
+};
+
+void PrintTo(const Upis &u, std::ostream *os)
+{
+	*os << u.nacin;
+}
+
+class NeuspeoUpis : public testing::TestWithParam<Upis>
+{
+};
+
+TEST_P(NeuspeoUpis, JedanRedNaStderrINistaVise)
+{
+	Opcije o;
+	o.okruzenje = SaPrekidom(GetParam().nacin);
+	Ishod r = Pokreni(kProgram, "a A 1 1\nb\ne\n", o);
+	EXPECT_FALSE(r.istekao) << "still writing at the deadline";
+	EXPECT_EQ(r.status, 1);
+	EXPECT_EQ(r.greske, "procesori: write error: Input/output error\n");
+	EXPECT_EQ(r.izlaz, GetParam().izlaz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, NeuspeoUpis,
+                         testing::Values(Upis{"nula", ""},
+                                         Upis{"eio", kMeni.substr(0, kMeni.find('\n') + 2)}),
+                         [](const testing::TestParamInfo<Upis> &i) {
+	                         return std::string(i.param.nacin);
                          });
 
 // A TCP connection over loopback: the program's stdin is one end, ka the other.

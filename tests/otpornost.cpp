@@ -90,6 +90,51 @@ INSTANTIATE_TEST_SUITE_P(Tabela, KvarAlokacije,
                                          Nestasica{6, kPoAlfi}, Nestasica{7, kPoAlfi},
                                          Nestasica{8, kPoBeti}, Nestasica{9, kPoBeti}));
 
+// Every allocation failed in turn, the one alone and every one from it on,
+// over every transcript, until one past the last that the session makes.  The
+// head takes allocations 1 to 3 (itself, its name, its speed table), and each
+// entry two more (the record, then its name) before its first question: so
+// a failure leaves stdout as the transcript has it up to that entry's
+// questions, nothing at all when the head could not be made, and stderr the
+// one line; past the last allocation the session is the transcript's own.
+class KvarUSvakojSesiji : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(KvarUSvakojSesiji, SvakaAlokacijaRedom)
+{
+	std::string put = kTranskripti + "/" + GetParam();
+	std::string ulaz = Procitaj(put + ".in"), izlaz = Procitaj(put + ".out");
+	std::string greske = Procitaj(put + ".err");
+	std::vector<size_t> unosi; // where each entry's questions begin
+	for (size_t i = izlaz.find(tekst::kIme); i != std::string::npos;
+	     i = izlaz.find(tekst::kIme, i + 1))
+		unosi.push_back(i);
+	long poslednja = 3 + 2 * static_cast<long>(unosi.size());
+	for (long n = 1; n <= poslednja + 1; n++) {
+		for (const char *dalje : {"", "+"}) {
+			SCOPED_TRACE("failing allocation " + std::to_string(n) + dalje);
+			Ishod r = SaKvarom(ulaz, std::to_string(n) + dalje);
+			EXPECT_EQ(r.signal, 0);
+			if (n > poslednja) {
+				EXPECT_EQ(r.izlaz, izlaz);
+				EXPECT_EQ(r.greske, greske);
+				EXPECT_EQ(r.status, greske.empty() ? 0 : 1);
+				continue;
+			}
+			size_t dokle = n <= 3 ? 0 : unosi[static_cast<size_t>(n - 4) / 2];
+			EXPECT_EQ(r.izlaz, izlaz.substr(0, dokle));
+			EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
+			EXPECT_EQ(r.status, 1);
+		}
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, KvarUSvakojSesiji, testing::ValuesIn(Transkripti()),
+                         [](const testing::TestParamInfo<std::string> &i) {
+	                         return ImeTesta(i.param);
+                         });
+
 TEST(KvarAlokacije, BezKvaraNijednoCitanjeNeAlocira)
 {
 	Privremena trag("trag");

@@ -12,21 +12,6 @@
 namespace
 {
 
-const std::string kTranskripti = TRANSKRIPTI;
-
-// The cases of tests/transkripti: NAME.in is the input, NAME.out the stdout,
-// and NAME.err, where there is one, the line on stderr of a session that
-// ends with status 1.
-std::vector<std::string> Slucajevi()
-{
-	std::vector<std::string> imena;
-	for (const auto &e : std::filesystem::directory_iterator(kTranskripti))
-		if (e.path().extension() == ".in")
-			imena.push_back(e.path().stem().string());
-	std::sort(imena.begin(), imena.end());
-	return imena;
-}
-
 class Transkript : public testing::TestWithParam<std::string>
 {
 };
@@ -39,31 +24,41 @@ TEST_P(Transkript, IzlazJeTacnoOcekivani)
 	EXPECT_EQ(Izlaz(Procitaj(put + ".in"), Procitaj(put + ".err")), ocekivano);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, Transkript, testing::ValuesIn(Slucajevi()),
+INSTANTIATE_TEST_SUITE_P(Tabela, Transkript, testing::ValuesIn(Transkripti()),
                          [](const testing::TestParamInfo<std::string> &i) {
-	                         std::string ime = i.param;
-	                         std::replace(ime.begin(), ime.end(), '-', '_');
-	                         return ime;
+	                         return ImeTesta(i.param);
                          });
 
-// Every way of leaving at the first menu: the menu, then nothing more.
-class Izlazak : public testing::TestWithParam<std::string>
+// Every way of leaving at the first menu: the menu, then nothing more, and
+// nothing on stderr.  An upper-case letter is not folded to its lower-case
+// one, which would enter, list, delete or list by speed.
+struct Odlazak {
+	const char *ime;
+	std::string ulaz;
+};
+
+void PrintTo(const Odlazak &o, std::ostream *os)
+{
+	*os << o.ime;
+}
+
+class Izlazak : public testing::TestWithParam<Odlazak>
 {
 };
 
 TEST_P(Izlazak, SamoMeni)
 {
-	EXPECT_EQ(Izlaz(GetParam()), kMeni);
+	EXPECT_EQ(Izlaz(GetParam().ulaz), kMeni);
 }
 
-std::string ImeIzlaska(const testing::TestParamInfo<std::string> &i)
-{
-	const char *imena[] = {"e", "veliko_e", "x", "cifra", "kraj_ulaza", "razmaci_pa_e"};
-	return imena[i.index];
-}
-
-INSTANTIATE_TEST_SUITE_P(Tabela, Izlazak,
-                         testing::Values("e\n", "E\n", "x\n", "7\n", "", "  \r\n\te"), ImeIzlaska);
+INSTANTIATE_TEST_SUITE_P(
+        Tabela, Izlazak,
+        testing::Values(Odlazak{"e", "e\n"}, Odlazak{"x", "x\n"}, Odlazak{"cifra", "7\n"},
+                        Odlazak{"kraj_ulaza", ""}, Odlazak{"razmaci_pa_e", "  \r\n\te"},
+                        Odlazak{"veliko_e", "E\n"}, Odlazak{"veliko_a", "A Alfa 1 1\n"},
+                        Odlazak{"veliko_b", "B\n"}, Odlazak{"veliko_c", "C 1\n"},
+                        Odlazak{"veliko_d", "D\n"}, Odlazak{"nul", std::string("\0a A 1 1\n", 9)}),
+        [](const testing::TestParamInfo<Odlazak> &i) { return std::string(i.param.ime); });
 
 // An upper-case letter leaves even after an entry: it is not folded to the
 // lower-case one, which would list.
