@@ -1,12 +1,13 @@
-# Reads the manual page with groff's warnings on, as the Unix page and as the
-# Windows one (-rW1); any warning fails.  Then runs the program (under
+# Reads the manual page with groff's warnings on, as man reads it (no
+# register given), as the Unix page (-rW0) and as the Windows one (-rW1); any
+# warning fails.  Then runs the program (under
 # EMULATOR, when given) through an entry, a deletion and a listing, and checks
 # that the page quotes every line the program wrote, exactly.
-foreach(w 0 1)
-  execute_process(COMMAND ${GROFF} -man -ww -z -rW${w} ${STRANA}
+foreach(w "" -rW0 -rW1)
+  execute_process(COMMAND ${GROFF} -man -ww -z ${w} ${STRANA}
     RESULT_VARIABLE rc ERROR_VARIABLE upozorenja)
   if(NOT rc EQUAL 0 OR NOT upozorenja STREQUAL "")
-    message(FATAL_ERROR "groff -rW${w} on ${STRANA}: ${rc}\n${upozorenja}")
+    message(FATAL_ERROR "groff ${w} on ${STRANA}: ${rc}\n${upozorenja}")
   endif()
 endforeach()
 file(READ ${STRANA} strana)
