@@ -1,11 +1,13 @@
 # cmake -DGRADNJA=<build folder> -P ukloni.cmake: removes what the last
 # install from that build laid, under the DESTDIR that install used (a
 # different DESTDIR given now is refused), then the folders it made, when
-# they are empty.
+# they are empty.  With no install on record there is nothing to do: it says
+# so and succeeds.
 set(manifest "${GRADNJA}/install_manifest.txt")
 set(zapis "${GRADNJA}/install")
 if(NOT EXISTS "${manifest}" OR NOT EXISTS "${zapis}.destdir")
-  message(FATAL_ERROR "nothing to uninstall: no install from ${GRADNJA} is on record")
+  message(STATUS "nothing to uninstall: no install from ${GRADNJA} is on record")
+  return()
 endif()
 file(READ "${zapis}.destdir" destdir)
 if(DEFINED ENV{DESTDIR} AND NOT "$ENV{DESTDIR}" STREQUAL destdir)
