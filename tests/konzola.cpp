@@ -228,7 +228,7 @@ std::vector<std::string> SaPrekidom(const std::string &nacin)
 // Reads and writes interrupted by a signal, writes cut short, and descriptors
 // not ready (EAGAIN, with the wait for them interrupted too) are taken up
 // again, waiting with no timeout: every transcript is the same.
-class Prekid : public testing::TestWithParam<std::tuple<const char *, std::string>>
+class Prekid : public testing::TestWithParam<std::tuple<std::string, std::string>>
 {
 };
 
@@ -244,13 +244,13 @@ TEST_P(Prekid, SesijaJeIsta)
 	EXPECT_EQ(r.izlaz, Procitaj(put + ".out"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Tabela, Prekid,
-        testing::Combine(testing::Values("ulaz", "izlaz", "ceka"),
-                         testing::ValuesIn(Transkripti())),
-        [](const testing::TestParamInfo<std::tuple<const char *, std::string>> &i) {
-	        return std::string(std::get<0>(i.param)) + "_" + ImeTesta(std::get<1>(i.param));
-        });
+INSTANTIATE_TEST_SUITE_P(Tabela, Prekid,
+                         testing::Combine(testing::Values(std::string("ulaz"), std::string("izlaz"),
+                                                          std::string("ceka")),
+                                          testing::ValuesIn(Transkripti())),
+                         [](const testing::TestParamInfo<std::tuple<std::string, std::string>> &i) {
+	                         return std::get<0>(i.param) + "_" + ImeTesta(std::get<1>(i.param));
+                         });
 
 // A write that writes nothing and says no more is a failure, not a success to
 // be tried again forever; and after a write failed nothing more is written,
