@@ -87,14 +87,29 @@ Par Uporedi(const std::vector<std::string> &a, const std::string &ulazA,
 	return p;
 }
 
+// The kernel here counts a child's CPU time in ticks of a few milliseconds,
+// too coarse for a session of ten: each side of a round is the sum of as many
+// runs in a row as take kKrug seconds of CPU, so that the ticks average out.
+constexpr double kKrug = 0.25;
+
+double Zbir(const std::vector<std::string> &komanda, const std::string &ulaz, int puta)
+{
+	double cpu = 0;
+	for (int i = 0; i < puta; i++)
+		cpu += Jednom(komanda, ulaz).cpu;
+	return cpu;
+}
+
 // The median of the ratios of a's CPU time to b's, run by turns.
 double Medijana(const std::vector<std::string> &a, const std::string &ulazA,
                 const std::vector<std::string> &b, const std::string &ulazB, int krugova)
 {
+	double proba = Zbir(a, ulazA, 10) / 10;
+	int puta = std::max(1, static_cast<int>(kKrug / std::max(proba, 1e-4)));
 	std::vector<double> odnosi;
 	for (int i = 0; i < krugova; i++) {
-		double x = Jednom(a, ulazA).cpu;
-		odnosi.push_back(x / std::max(Jednom(b, ulazB).cpu, 1e-6));
+		double x = Zbir(a, ulazA, puta);
+		odnosi.push_back(x / std::max(Zbir(b, ulazB, puta), 1e-6));
 	}
 	std::sort(odnosi.begin(), odnosi.end());
 	size_t n = odnosi.size();

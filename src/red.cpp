@@ -38,14 +38,6 @@ size_t ZapisiCenu(char *tekst, float cena)
 	return static_cast<size_t>(n);
 }
 
-Red &Red::Tekst(const char *s, size_t k)
-{
-	k = std::min(k, sizeof buf - 1 - n);
-	std::memcpy(buf + n, s, k);
-	n += k;
-	return *this;
-}
-
 // The number is written straight into the line; one that does not fit is
 // dropped whole.
 Red &Red::Ceo(int32_t broj)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 class Konzola;
 
@@ -23,10 +24,23 @@ class Red
 public:
 	static constexpr size_t kBajtova = 512;
 
-	Red &Tekst(const char *s, size_t k);
+	// Appends k bytes of s; inline, so that a fixed text's copy is a few
+	// moves.
+	Red &Tekst(const char *s, size_t k)
+	{
+		if (k > sizeof buf - 1 - n)
+			k = sizeof buf - 1 - n;
+		std::memcpy(buf + n, s, k);
+		n += k;
+		return *this;
+	}
 	template <size_t N> Red &Tekst(const char (&s)[N])
 	{
-		return Tekst(s, N - 1);
+		if (N - 1 > sizeof buf - 1 - n)
+			return Tekst(s, sizeof buf - 1 - n);
+		std::memcpy(buf + n, s, N - 1);
+		n += N - 1;
+		return *this;
 	}
 	Red &Ceo(int32_t broj);
 	// Ends the line with its newline and writes it to k in one write.
