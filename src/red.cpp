@@ -1,41 +1,175 @@
 // red.cpp: the line being formed, its whole numbers and its prices.
 #include "red.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <system_error>
 
 #include "konzola.h"
 
-size_t ZapisiCenu(char *tekst, float cena)
+namespace
 {
-	double c = static_cast<double>(cena);
-	// Written here, not by the C library, which names them otherwise on
-	// some platforms; a price is never read as nan.
-	if (std::isinf(c)) {
-		std::memcpy(tekst, c < 0 ? "-inf" : "inf", c < 0 ? 5 : 4);
-		return c < 0 ? 4 : 3;
+
+constexpr uint32_t kBaza = 1000000000; // a limb of a big number holds nine decimal digits
+constexpr int kUdova = 14;             // limbs: a float's exact value has at most 112 digits
+
+// A whole number of up to kUdova limbs, the least significant first.
+struct Veliki {
+	uint32_t ud[kUdova];
+	int n;
+
+	// Multiplies by f, at most 2 to the 31st.
+	void Puta(uint32_t f)
+	{
+		uint64_t prenos = 0;
+		for (int i = 0; i < n; i++) {
+			uint64_t x = uint64_t{ud[i]} * f + prenos;
+			ud[i] = static_cast<uint32_t>(x % kBaza);
+			prenos = x / kBaza;
+		}
+		while (prenos > 0) {
+			ud[n++] = static_cast<uint32_t>(prenos % kBaza);
+			prenos /= kBaza;
+		}
 	}
-	int n = std::snprintf(tekst, kCena, "%g", c);
-	if (n < 0 || n >= kCena) {
-		tekst[0] = '\0';
+
+	// Writes the decimal digits, the most significant first, with no zero
+	// before them; returns how many.
+	int Cifre(char *c) const
+	{
+		char *p = c;
+		uint32_t v = ud[n - 1];
+		char obrnuto[9];
+		int k = 0;
+		do {
+			obrnuto[k++] = static_cast<char>('0' + v % 10);
+			v /= 10;
+		} while (v > 0);
+		while (k > 0)
+			*p++ = obrnuto[--k];
+		for (int i = n - 2; i >= 0; i--) {
+			v = ud[i];
+			for (int j = 8; j >= 0; j--, v /= 10)
+				p[j] = static_cast<char>('0' + v % 10);
+			p += 9;
+		}
+		return static_cast<int>(p - c);
+	}
+};
+
+// Rounds the digits c[0..n) to six, half to even, the exact value's way;
+// returns 1 when 999999.5 and the like rounded up to a seventh digit, which
+// leaves 100000 in c[0..6).
+int Zaokruzi(char *c, int n)
+{
+	for (int i = n; i < 6; i++)
+		c[i] = '0';
+	if (n <= 6)
+		return 0;
+	bool vise = c[6] > '5';
+	if (c[6] == '5') {
+		bool ostatak = false;
+		for (int i = 7; i < n && !ostatak; i++)
+			ostatak = c[i] != '0';
+		vise = ostatak || (c[5] - '0') % 2 == 1;
+	}
+	if (!vise)
+		return 0;
+	int i = 5;
+	for (; i >= 0 && c[i] == '9'; i--)
+		c[i] = '0';
+	if (i >= 0) {
+		c[i]++;
 		return 0;
 	}
-	char *kraj = tekst + n;
-	char *e = std::find(tekst, kraj, 'e');
-	if (e == kraj)
-		return static_cast<size_t>(n);
-	char *cifre = e + 2; // past the exponent's sign
-	ptrdiff_t dodaj = 3 - (kraj - cifre);
-	if (dodaj > 0 && n + dodaj < kCena) {
-		std::memmove(cifre + dodaj, cifre, static_cast<size_t>(kraj - cifre) + 1);
-		std::memset(cifre, '0', static_cast<size_t>(dodaj));
-		n += static_cast<int>(dodaj);
+	c[0] = '1';
+	return 1;
+}
+
+// Six significant digits c with decimal exponent x laid out as %g does:
+// fixed notation for x from -4 to 5, scientific otherwise, with at least
+// three exponent digits; trailing zeros and a trailing point dropped.
+char *Oblik(char *p, const char *c, int x)
+{
+	int bitnih = 6;
+	while (bitnih > 1 && c[bitnih - 1] == '0')
+		bitnih--;
+	if (x < -4 || x > 5) {
+		*p++ = c[0];
+		if (bitnih > 1) {
+			*p++ = '.';
+			std::memcpy(p, c + 1, static_cast<size_t>(bitnih - 1));
+			p += bitnih - 1;
+		}
+		*p++ = 'e';
+		*p++ = x < 0 ? '-' : '+';
+		int a = x < 0 ? -x : x;
+		*p++ = static_cast<char>('0' + a / 100);
+		*p++ = static_cast<char>('0' + a / 10 % 10);
+		*p++ = static_cast<char>('0' + a % 10);
+		return p;
 	}
-	return static_cast<size_t>(n);
+	if (x < 0) {
+		*p++ = '0';
+		*p++ = '.';
+		for (int i = -1; i > x; i--)
+			*p++ = '0';
+		std::memcpy(p, c, static_cast<size_t>(bitnih));
+		return p + bitnih;
+	}
+	for (int i = 0; i <= x; i++)
+		*p++ = i < bitnih ? c[i] : '0';
+	if (bitnih > x + 1) {
+		*p++ = '.';
+		std::memcpy(p, c + x + 1, static_cast<size_t>(bitnih - x - 1));
+		p += bitnih - x - 1;
+	}
+	return p;
+}
+
+} // namespace
+
+// The float is m times 2 to e exactly; its decimal digits are those of the
+// whole number m times 2 to e, or m times 5 to -e shifted e places, and six
+// of them, rounded as the exact value rounds, are laid out as %g lays them.
+size_t ZapisiCenu(char *tekst, float cena)
+{
+	uint32_t bitovi;
+	std::memcpy(&bitovi, &cena, sizeof bitovi);
+	char *p = tekst;
+	if (bitovi >> 31 != 0)
+		*p++ = '-';
+	uint32_t stepen = bitovi >> 23 & 0xFF;
+	uint32_t m = bitovi & 0x7FFFFF;
+	if (stepen == 0xFF) {
+		std::memcpy(p, m == 0 ? "inf" : "nan", 4);
+		return static_cast<size_t>(p - tekst) + 3;
+	}
+	if (stepen == 0 && m == 0) {
+		*p++ = '0';
+		*p = '\0';
+		return static_cast<size_t>(p - tekst);
+	}
+	int e = stepen == 0 ? -149 : static_cast<int>(stepen) - 150;
+	if (stepen != 0)
+		m |= 0x800000;
+
+	static constexpr uint32_t kPet[] = {1,       5,        25,        125,       625,
+	                                    3125,    15625,    78125,     390625,    1953125,
+	                                    9765625, 48828125, 244140625, 1220703125};
+	Veliki v{{m}, 1}; // m is below 2 to the 24th, one limb
+	for (int k = e; k > 0; k -= 31)
+		v.Puta(uint32_t{1} << (k < 31 ? k : 31));
+	for (int k = -e; k > 0; k -= 13)
+		v.Puta(kPet[k < 13 ? k : 13]);
+
+	char c[kUdova * 9];
+	int n = v.Cifre(c);
+	int x = n - 1 + (e < 0 ? e : 0);
+	x += Zaokruzi(c, n);
+	p = Oblik(p, c, x);
+	*p = '\0';
+	return static_cast<size_t>(p - tekst);
 }
 
 // The number is written straight into the line; one that does not fit is
