@@ -286,7 +286,9 @@ TEST(CtrlZ, NaWindowsuZavrsavaUlaz)
 	                   "fa 1 2\nb\ne\n";
 	Opcije o;
 	o.ulazIzDatoteke = true;
-	Ishod r = Sesija(ulaz, o);
+	// On Windows the input ends inside the entry, which says so.
+	Ishod r =
+	        Sesija(ulaz, o, kProgram, kCrLf ? "procesori: input ended before the speed\n" : "");
 	if (kCrLf) {
 		EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
 		EXPECT_EQ(r.procitano, 4);
