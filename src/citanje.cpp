@@ -162,6 +162,16 @@ public:
 		return true;
 	}
 
+	// Skips whitespace to the answer, sta, whose first byte goes to c; false
+	// when the console is no longer good, or when input ends first, which the
+	// console is told.
+	bool Pocni(const char *sta, int &c)
+	{
+		if (!k.Dobra())
+			return false;
+		c = Pocni();
+		return c >= 0 || Kraj(sta);
+	}
 	// Input ended before the answer began; returns false.
 	bool Kraj(const char *sta);
 	// The answer does not read, for the reason zasto; returns false.
@@ -307,12 +317,10 @@ bool CitajIzbor(Konzola &k, char &izbor)
 bool CitajNaziv(Konzola &k, char *naziv, size_t velicina)
 {
 	naziv[0] = '\0';
-	if (!k.Dobra())
-		return false;
 	Odgovor o(k);
-	int c = o.Pocni();
-	if (c < 0)
-		return o.Kraj("name");
+	int c;
+	if (!o.Pocni("name", c))
+		return false;
 	size_t n = 0;
 	int dalje = -1; // the first byte past the kept ones
 	for (; c >= 0 && !Razmak(c); c = k.Dalje()) {
@@ -329,12 +337,10 @@ bool CitajNaziv(Konzola &k, char *naziv, size_t velicina)
 // outside 32 bits, fails.
 bool CitajCeo(Konzola &k, int32_t &broj, const char *sta)
 {
-	if (!k.Dobra())
-		return false;
 	Odgovor o(k);
-	int c = o.Pocni();
-	if (c < 0)
-		return o.Kraj(sta);
+	int c;
+	if (!o.Pocni(sta, c))
+		return false;
 	bool minus = o.Znak(c);
 	int64_t v = 0;
 	if (!o.Cifre(c, [&](int cifra) {
@@ -356,12 +362,10 @@ bool CitajCeo(Konzola &k, int32_t &broj, const char *sta)
 // kCifara significant digits are kept, which round the same.
 bool CitajCenu(Konzola &k, double &cena)
 {
-	if (!k.Dobra())
-		return false;
 	Odgovor o(k);
-	int c = o.Pocni();
-	if (c < 0)
-		return o.Kraj("price");
+	int c;
+	if (!o.Pocni("price", c))
+		return false;
 	Decimale d;
 	bool minus = o.Znak(c);
 	bool tacka = false;
