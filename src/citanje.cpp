@@ -15,7 +15,19 @@ namespace
 constexpr int kCifara = 800; // significant digits of a price kept: enough to round any double
 constexpr int64_t kStepen = 1000000; // a price's exponent beyond this is as good as infinite
 constexpr int64_t kDosta = INT64_C(400000000000000000); // an exponent no token can offset
-constexpr size_t kPrikaz = 40; // bytes of a word the reason quotes; one more says it goes on
+constexpr size_t kPrikaz = 40; // bytes of a word the reason quotes; more say it goes on
+// Bytes of an answer kept for the reason: past kPrikaz, enough to see whether
+// the character that the 40th byte begins is whole.
+constexpr size_t kCuva = kPrikaz + 3;
+static_assert(kCuva <= Konzola::kPamti, "the console keeps the whole of a kept answer");
+// A quoted word at its longest: every byte shown escaped as \xHH, then ...
+constexpr size_t kNavod = 2 + 4 * kPrikaz + 3;
+// The longest reason: the record number, not a whole number, begun right
+// after the menu choice, with its three quotations at their longest.
+constexpr size_t kNajduzi = sizeof "the record number  is not a whole number; the menu choice took "
+                                   " of ; the dialogue ends" -
+                            1 + 3 * kNavod;
+static_assert(kNajduzi <= Konzola::kRazlog, "the longest reason fits");
 
 const char kNijeCeo[] = "is not a whole number";
 const char kNijeBroj[] = "is not a number";
@@ -31,9 +43,12 @@ bool Cifra(int c)
 	return c >= '0' && c <= '9';
 }
 
-// Where a word cut after n bytes ends, so that no UTF-8 character is split:
+// Where a name cut after n bytes ends, so that no UTF-8 character is split:
 // before a lead byte whose character the cut leaves unfinished, when the byte
-// past the cut, dalje, continues it.  At n otherwise.
+// past the cut, dalje, continues it.  At n otherwise.  The bytes are judged by
+// their bit patterns alone, well-formed or not, unlike the quoting of a word
+// below: a stored name is listed byte for byte, and the names already stored
+// by this rule are kept as they are.
 size_t CeoZnak(const char *rec, size_t n, int dalje)
 {
 	if (dalje < 0x80 || dalje > 0xBF)
@@ -90,37 +105,46 @@ char *Dodaj(char *p, const char *s, size_t n)
 	return p + n;
 }
 
-// Writes the n bytes of rec at p as a terminal may show them: printable
-// ASCII as it is, with " and \ escaped, a well-formed UTF-8 character from
-// U+00A0 on unless it is hidden, and every other byte as \xHH.  At most 4n
-// bytes; returns the end.
+// Writes the n bytes of rec at p in double quotes, as a terminal may show
+// them: printable ASCII as it is, with " and \ escaped, a well-formed UTF-8
+// character from U+00A0 on unless it is hidden, and every other byte as \xHH.
+// A byte that begins no well-formed character stands alone.  The characters
+// that fit in the first kPrikaz bytes are shown, none split, whether shown as
+// they are or escaped; ... follows when there are more than kPrikaz bytes.
+// At most kNavod bytes; returns the end.
 char *Navedi(char *p, const char *rec, size_t n)
 {
 	const auto *s = reinterpret_cast<const unsigned char *>(rec);
+	*p++ = '"';
 	for (size_t i = 0; i < n;) {
 		uint32_t znak = 0;
-		size_t duzina = Utf8(s + i, n - i, znak);
+		size_t duzina = std::max<size_t>(Utf8(s + i, n - i, znak), 1);
+		if (i + duzina > kPrikaz)
+			break;
 		if (s[i] >= 0x20 && s[i] < 0x7F) {
 			if (s[i] == '"' || s[i] == '\\')
 				*p++ = '\\';
-			*p++ = static_cast<char>(s[i++]);
-		} else if (duzina > 0 && znak >= 0xA0 && !Skriven(znak)) {
+			*p++ = static_cast<char>(s[i]);
+		} else if (duzina > 1 && znak >= 0xA0 && !Skriven(znak)) {
 			p = Dodaj(p, rec + i, duzina);
-			i += duzina;
 		} else {
-			duzina = std::max<size_t>(duzina, 1);
-			for (size_t kraj = i + duzina; i < kraj; i++) {
+			for (size_t j = i; j < i + duzina; j++) {
 				const char *hex = "0123456789abcdef";
-				char x[4] = {'\\', 'x', hex[s[i] >> 4], hex[s[i] & 15]};
+				char x[4] = {'\\', 'x', hex[s[j] >> 4], hex[s[j] & 15]};
 				p = Dodaj(p, x, 4);
 			}
 		}
+		i += duzina;
 	}
+	if (n > kPrikaz)
+		p = Dodaj(p, "...", 3);
+	*p++ = '"';
 	return p;
 }
 
 // One answer being read: the bytes it takes go through here, and the first
-// kPrikaz + 1 of them are kept, for the reason given when it does not read.
+// kCuva of them are kept, for the reason given when it does not read, and
+// for the next answer's, when that one begins right after them.
 class Odgovor
 {
 public:
@@ -132,9 +156,15 @@ public:
 	int Pocni()
 	{
 		int c = k.Vidi();
-		while (c >= 0 && Razmak(c))
-			c = k.Dalje();
+		for (; c >= 0 && Razmak(c); c = k.Dalje())
+			razmak = true;
 		return c;
+	}
+	// Takes c, the byte last seen, as the whole answer.
+	void Uzmi(int c)
+	{
+		rec[n++] = static_cast<char>(c);
+		k.Uzmi();
 	}
 	// Takes c, the byte last seen; returns the one after it.
 	int Dalje(int c)
@@ -176,10 +206,18 @@ public:
 	bool Kraj(const char *sta);
 	// The answer does not read, for the reason zasto; returns false.
 	bool Odbij(const char *sta, const char *zasto);
+	// The answer, sta, has read; the console keeps it for the next one's
+	// reason.  Returns true.
+	bool Procitan(const char *sta)
+	{
+		k.Zapamti(sta, rec, n);
+		return true;
+	}
 
 private:
 	Konzola &k;
-	char rec[kPrikaz + 1];
+	bool razmak = false; // whitespace came before the answer
+	char rec[kCuva];
 	size_t n = 0;
 };
 
@@ -193,26 +231,34 @@ bool Odgovor::Kraj(const char *sta)
 }
 
 // The word is what was taken of it, then what of it is still in the buffer,
-// read no further.
+// read no further.  When it begins right where the answer before it ended,
+// with no whitespace between, the reason quotes that answer too, alone and
+// with this word: the user may have meant them as one.
 bool Odgovor::Odbij(const char *sta, const char *zasto)
 {
-	char ostatak[kPrikaz + 1];
+	char ostatak[kCuva];
 	size_t m = k.Vec(ostatak, sizeof rec - n);
 	for (size_t i = 0; i < m && !Razmak(static_cast<unsigned char>(ostatak[i])); i++)
 		rec[n++] = ostatak[i];
-	size_t prikaz = n;
-	if (n > kPrikaz)
-		prikaz = CeoZnak(rec, kPrikaz, static_cast<unsigned char>(rec[kPrikaz]));
 
 	char razlog[Konzola::kRazlog];
 	char *p = Dodaj(razlog, "the ", 4);
 	p = Dodaj(p, sta, std::strlen(sta));
-	p = Dodaj(p, " \"", 2);
-	p = Navedi(p, rec, prikaz);
-	if (n > kPrikaz)
-		p = Dodaj(p, "...", 3);
-	p = Dodaj(p, "\" ", 2);
+	p = Navedi(Dodaj(p, " ", 1), rec, n);
+	p = Dodaj(p, " ", 1);
 	p = Dodaj(p, zasto, std::strlen(zasto));
+	const Konzola::Poslednji &pre = k.Prethodni();
+	if (!razmak && pre.n > 0) {
+		char cela[kCuva];
+		size_t deo = std::min(pre.n, kCuva);
+		std::memcpy(cela, pre.rec, deo);
+		size_t dodato = std::min(n, kCuva - deo);
+		std::memcpy(cela + deo, rec, dodato);
+		p = Dodaj(p, "; the ", 6);
+		p = Dodaj(p, pre.sta, std::strlen(pre.sta));
+		p = Navedi(Dodaj(p, " took ", 6), pre.rec, deo);
+		p = Navedi(Dodaj(p, " of ", 4), cela, deo + dodato);
+	}
 	p = Dodaj(p, "; the dialogue ends", 19);
 	k.Pala(razlog, static_cast<size_t>(p - razlog));
 	return false;
@@ -309,9 +355,9 @@ bool CitajIzbor(Konzola &k, char &izbor)
 		k.Pala();
 		return false;
 	}
-	k.Uzmi();
+	o.Uzmi(c);
 	izbor = static_cast<char>(c);
-	return true;
+	return o.Procitan("menu choice");
 }
 
 bool CitajNaziv(Konzola &k, char *naziv, size_t velicina)
@@ -329,6 +375,8 @@ bool CitajNaziv(Konzola &k, char *naziv, size_t velicina)
 		else if (dalje < 0)
 			dalje = c;
 	}
+	// The name takes every byte up to the whitespace, so no answer begins
+	// right where it ends: the console need not keep it.
 	naziv[CeoZnak(naziv, n, dalje)] = '\0';
 	return true;
 }
@@ -352,7 +400,7 @@ bool CitajCeo(Konzola &k, int32_t &broj, const char *sta)
 	if (v < INT32_MIN || v > INT32_MAX)
 		return o.Odbij(sta, kVanOpsega);
 	broj = static_cast<int32_t>(v);
-	return true;
+	return o.Procitan(sta);
 }
 
 // An optional sign, digits with at most one full stop, and after a digit an
@@ -399,5 +447,5 @@ bool CitajCenu(Konzola &k, double &cena)
 	if (std::isinf(v))
 		return o.Odbij("price", kVanOpsega);
 	cena = v;
-	return true;
+	return o.Procitan("price");
 }

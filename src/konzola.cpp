@@ -211,7 +211,7 @@ void Dopisi(char *buf, size_t room, size_t &duzina, const char *s, size_t n)
 // error, in one write; returns 1.
 int Prijavi(const char *sta, size_t n, int greska)
 {
-	char red[512];
+	char red[Konzola::kRazlog + 128];
 	size_t duzina = 0;
 	Dopisi(red, sizeof red, duzina, "procesori: ", 11);
 	Dopisi(red, sizeof red, duzina, sta, n);
@@ -245,6 +245,7 @@ void Konzola::Povezi(int ulaz, int izlaz)
 	kraj = pala = bezMemorije = false;
 	greskaPisanja = greskaCitanja = 0;
 	razlogN = 0;
+	prethodni.n = 0;
 	Pripremi(ulaz);
 }
 
@@ -276,6 +277,13 @@ size_t Konzola::Vec(char *kuda, size_t n) const
 	n = std::min(n, dokle - od);
 	std::memcpy(kuda, buf + od, n);
 	return n;
+}
+
+void Konzola::Zapamti(const char *sta, const char *rec, size_t n)
+{
+	prethodni.sta = sta;
+	prethodni.n = std::min(n, sizeof prethodni.rec);
+	std::memcpy(prethodni.rec, rec, prethodni.n);
 }
 
 void Konzola::Pala(const char *s, size_t n)

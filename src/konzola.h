@@ -13,7 +13,16 @@ class Konzola
 {
 public:
 	static constexpr int kBafer = 65536; // bytes read from the input at a time
-	static constexpr int kRazlog = 256;  // bytes of the reason an answer did not read
+	static constexpr int kRazlog = 640;  // bytes of the reason an answer did not read
+	static constexpr int kPamti = 48;    // first bytes of the last answer kept
+
+	// The answer read last: what it was (the readers' name for it) and its
+	// first bytes as typed, n of them.
+	struct Poslednji {
+		const char *sta;
+		char rec[kPamti];
+		size_t n;
+	};
 
 	Konzola(int ulaz, int izlaz);
 	Konzola(const Konzola &) = delete;
@@ -57,6 +66,15 @@ public:
 	// of text s, which the caller has made safe for a terminal.
 	void Pala(const char *s, size_t n);
 
+	// Keeps the answer just read, sta, whose first n bytes are rec (at most
+	// kPamti are kept), in place of the one before it.
+	void Zapamti(const char *sta, const char *rec, size_t n);
+	// The answer kept last; n is 0 when none has been.
+	const Poslednji &Prethodni() const
+	{
+		return prethodni;
+	}
+
 	// Writes n bytes, a whole line, in one write; nothing once a write failed
 	// or storage ran out.
 	void Pisi(const char *s, size_t n);
@@ -89,6 +107,7 @@ private:
 	int greskaPisanja;    // error number of the write that failed
 	int greskaCitanja;    // error number of the read that failed
 	size_t razlogN;       // bytes of razlog; 0 when no answer failed
+	Poslednji prethodni;  // the answer read last
 	char razlog[kRazlog]; // why an answer did not read
 	char buf[kBafer];
 };

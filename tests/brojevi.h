@@ -44,9 +44,13 @@ inline const Broj kBrojevi[] = {
         {"+7 +2", 7, 2, "Brzina procesora: 7 | Cena procesora: 2"},
         // A number is read as far as it goes; the rest is the next answer.
         {"5.5", 5, 0.5f, "Brzina procesora: 5 | Cena procesora: 0.5"},
-        {"12abc 3", 12, 0, nullptr, "the price \"abc\" is not a number"},
-        {"0x10 1", 0, 0, nullptr, "the price \"x10\" is not a number"},
-        {"0b101 1", 0, 0, nullptr, "the price \"b101\" is not a number"},
+        // A price that fails where the speed stopped names the speed too.
+        {"12abc 3", 12, 0, nullptr,
+         "the price \"abc\" is not a number; the speed took \"12\" of \"12abc\""},
+        {"0x10 1", 0, 0, nullptr,
+         "the price \"x10\" is not a number; the speed took \"0\" of \"0x10\""},
+        {"0b101 1", 0, 0, nullptr,
+         "the price \"b101\" is not a number; the speed took \"0\" of \"0b101\""},
         {"1 0x10", 1, 0, nullptr},                                    // x leaves the menu
         {"1 0X1p3", 1, 0, nullptr},                                   // so does X
         {"1 0b101", 1, 0, "Brzina procesora: 1 | Cena procesora: 0"}, // b lists, 1 leaves

@@ -202,8 +202,128 @@ INSTANTIATE_TEST_SUITE_P(
                 Navod{"utf8_preseceno", Puta("x", 39) + "\xc5\xa0yz", Puta("x", 39) + "..."},
                 Navod{"utf8_do_40", Puta("x", 38) + "\xc5\xa0yz", Puta("x", 38) + "\xc5\xa0..."},
                 Navod{"cetiri_bajta_preseceno", Puta("x", 38) + "\xf0\x9f\x98\x80",
-                      Puta("x", 38) + "..."}),
+                      Puta("x", 38) + "..."},
+                // A byte that begins no well-formed character stands alone,
+                // shown and counted as one.
+                Navod{"c0_nije_znak", Puta("x", 39) + "\xc0\x80", Puta("x", 39) + "\\xc0..."},
+                Navod{"surogat_nije_znak", Puta("x", 38) + "\xed\xa0\x80",
+                      Puta("x", 38) + "\\xed\\xa0..."},
+                Navod{"iznad_10ffff_nije_znak", Puta("x", 37) + "\xf4\x90\x80\x80",
+                      Puta("x", 37) + "\\xf4\\x90\\x80..."},
+                Navod{"nedovrsen_na_40", Puta("x", 39) + "\xe2\x82yz", Puta("x", 39) + "\\xe2..."},
+                Navod{"nastavak_na_40", Puta("x", 39) + "\x80\x80", Puta("x", 39) + "\\x80..."},
+                // An escaped character is not split either.
+                Navod{"skriven_preseceno", Puta("x", 38) + "\xe2\x80\x8b", Puta("x", 38) + "..."},
+                Navod{"skriven_do_40", Puta("x", 37) + "\xe2\x80\x8byz",
+                      Puta("x", 37) + "\\xe2\\x80\\x8b..."},
+                Navod{"e0_preduga_forma", Puta("x", 38) + "\xe0\x80\x80",
+                      Puta("x", 38) + "\\xe0\\x80..."},
+                Navod{"cetiri_bajta_od_40", Puta("x", 39) + "\xf0\x9f\x98\x80",
+                      Puta("x", 39) + "..."},
+                Navod{"e0_najmanji", "\xe0\xa0\x80", "\xe0\xa0\x80"},
+                Navod{"pre_nastavka_slovo",
+                      "\xc3"
+                      "A\xe2\x82"
+                      "A\xe2\x82\xc3",
+                      "\\xc3"
+                      "A\\xe2\\x82"
+                      "A\\xe2\\x82\\xc3"},
+                Navod{"f5_nije_znak", "\xf5\x80\x80\x80", "\\xf5\\x80\\x80\\x80"},
+                Navod{"ivica_skrivenih", "\xe2\x80\x8a\xe2\x80\x8f\xe2\x80\x90",
+                      "\xe2\x80\x8a\\xe2\\x80\\x8f\xe2\x80\x90"}),
         [](const testing::TestParamInfo<Navod> &i) { return std::string(i.param.ime); });
+
+// A word that fails where the answer before it stopped, with no whitespace
+// between, names that answer too: the bytes it took, and them with the word,
+// quoted as the word is.  Whitespace between leaves the line as it was.
+struct Slepljen {
+	const char *ime;
+	std::string ulaz;
+	std::string izlaz;
+	std::string razlog; // the line on stderr, before "; the dialogue ends"
+};
+
+void PrintTo(const Slepljen &s, std::ostream *os)
+{
+	*os << s.ime;
+}
+
+class SlepljenOdgovor : public testing::TestWithParam<Slepljen>
+{
+};
+
+TEST_P(SlepljenOdgovor, NavodiIPrethodni)
+{
+	const Slepljen &s = GetParam();
+	EXPECT_EQ(Izlaz(s.ulaz, "procesori: " + s.razlog + "; the dialogue ends\n"), s.izlaz);
+}
+
+const std::string kUnosPa = kMeni + kPitanja + "\n" + kMeni;
+const std::string kBrisanjePa = kMeni + kRedniBroj + "\n" + kMeni;
+
+INSTANTIATE_TEST_SUITE_P(
+        Tabela, SlepljenOdgovor,
+        testing::Values(
+                Slepljen{"brzina_i_slovo", "a A 1O\n", kUnosPa,
+                         "the price \"O\" is not a number; the speed took \"1\" of \"1O\""},
+                Slepljen{"brzina_i_jedinica", "a A 2200MHz\n", kUnosPa,
+                         "the price \"MHz\" is not a number; the speed took \"2200\" of "
+                         "\"2200MHz\""},
+                Slepljen{"brzina_i_van_opsega", "a A 5.1e999\n", kUnosPa,
+                         "the price \".1e999\" is out of range; the speed took \"5\" of "
+                         "\"5.1e999\""},
+                Slepljen{"znak_brzine", "a A -5-\n", kUnosPa,
+                         "the price \"-\" is not a number; the speed took \"-5\" of \"-5-\""},
+                Slepljen{"izbor_i_broj", "cx\n", kBrisanjePa,
+                         "the record number \"x\" is not a whole number; the menu choice took "
+                         "\"c\" of \"cx\""},
+                Slepljen{"izbor_posle_cene", "a A 1 2cx\n",
+                         kUnosPa + kBrisanjePa.substr(kMeni.size()),
+                         "the record number \"x\" is not a whole number; the menu choice took "
+                         "\"c\" of \"cx\""},
+                Slepljen{"izbor_i_van_opsega", "c99999999999\n", kBrisanjePa,
+                         "the record number \"99999999999\" is out of range; the menu choice took "
+                         "\"c\" of \"c99999999999\""},
+                Slepljen{"izbor_i_cifre_van_opsega", "c-99999999999z\n", kBrisanjePa,
+                         "the record number \"-99999999999z\" is out of range; the menu choice "
+                         "took \"c\" of \"c-99999999999z\""},
+                Slepljen{"izbegnut_u_celini", "a A 1\x1b\n", kUnosPa,
+                         "the price \"\\x1b\" is not a number; the speed took \"1\" of "
+                         "\"1\\x1b\""},
+                // At the 40-byte limit: the answer before, the word and the two
+                // together are each cut alone.
+                Slepljen{"celina_tacno_40", "a A " + Puta("0", 39) + "x\n", kUnosPa,
+                         "the price \"x\" is not a number; the speed took \"" + Puta("0", 39) +
+                                 "\" of \"" + Puta("0", 39) + "x\""},
+                Slepljen{"celina_41", "a A " + Puta("0", 39) + "xy\n", kUnosPa,
+                         "the price \"xy\" is not a number; the speed took \"" + Puta("0", 39) +
+                                 "\" of \"" + Puta("0", 39) + "x...\""},
+                Slepljen{"brzina_tacno_40", "a A " + Puta("0", 40) + "x\n", kUnosPa,
+                         "the price \"x\" is not a number; the speed took \"" + Puta("0", 40) +
+                                 "\" of \"" + Puta("0", 40) + "...\""},
+                Slepljen{"brzina_41", "a A " + Puta("0", 41) + "x\n", kUnosPa,
+                         "the price \"x\" is not a number; the speed took \"" + Puta("0", 40) +
+                                 "...\" of \"" + Puta("0", 40) + "...\""},
+                Slepljen{"duga_brzina_duga_rec",
+                         "a A " + Puta("0", 100000) + "1" + Puta("y", 100) + "\n", kUnosPa,
+                         "the price \"" + Puta("y", 40) +
+                                 "...\" is not a number; the speed took \"" + Puta("0", 40) +
+                                 "...\" of \"" + Puta("0", 40) + "...\""},
+                Slepljen{"znak_na_spoju_ceo", "a A " + Puta("0", 38) + "\xc5\xa0\n", kUnosPa,
+                         "the price \"\xc5\xa0\" is not a number; the speed took \"" +
+                                 Puta("0", 38) + "\" of \"" + Puta("0", 38) + "\xc5\xa0\""},
+                Slepljen{"znak_na_spoju_presecen", "a A " + Puta("0", 39) + "\xc5\xa0\n", kUnosPa,
+                         "the price \"\xc5\xa0\" is not a number; the speed took \"" +
+                                 Puta("0", 39) + "\" of \"" + Puta("0", 39) + "...\""},
+                // Whitespace between: the line names the word alone.
+                Slepljen{"razmak_brzina", "a A 1 O\n", kUnosPa, "the price \"O\" is not a number"},
+                Slepljen{"tab_brzina", "a A 1\tO\n", kUnosPa, "the price \"O\" is not a number"},
+                Slepljen{"red_brzina", "a A 1\nO\n", kUnosPa, "the price \"O\" is not a number"},
+                Slepljen{"razmak_izbor", "c x\n", kBrisanjePa,
+                         "the record number \"x\" is not a whole number"},
+                Slepljen{"razmak_duga_brzina", "a A " + Puta("0", 41) + " x\n", kUnosPa,
+                         "the price \"x\" is not a number"}),
+        [](const testing::TestParamInfo<Slepljen> &i) { return std::string(i.param.ime); });
 
 // The word is quoted from the bytes taken of it, though they left the input's
 // buffer long before the answer failed.
