@@ -207,6 +207,43 @@ void Dopisi(char *buf, size_t room, size_t &duzina, const char *s, size_t n)
 	duzina += n;
 }
 
+// The text of an error that a read or a write gives, in the same words
+// whatever the C library: glibc's, which musl and Windows' runtime word
+// otherwise for some of these.  strerror's for any other.
+const char *Opis(int greska)
+{
+	switch (greska) {
+	case EIO:
+		return "Input/output error";
+	case ENOSPC:
+		return "No space left on device";
+#ifdef EDQUOT // Windows' runtime has no quotas
+	case EDQUOT:
+		return "Disk quota exceeded";
+#endif
+	case EFBIG:
+		return "File too large";
+	case EBADF:
+		return "Bad file descriptor";
+	case EISDIR:
+		return "Is a directory";
+	case EINVAL:
+		return "Invalid argument";
+	case EPIPE:
+		return "Broken pipe";
+	case ECONNRESET:
+		return "Connection reset by peer";
+	case ENOTCONN:
+		return "Transport endpoint is not connected";
+	case ETIMEDOUT:
+		return "Connection timed out";
+	case ENOMEM:
+		return "Cannot allocate memory";
+	default:
+		return std::strerror(greska);
+	}
+}
+
 // Writes "procesori: sta[: the error's text]" and a newline to standard
 // error, in one write; returns 1.
 int Prijavi(const char *sta, size_t n, int greska)
@@ -216,7 +253,7 @@ int Prijavi(const char *sta, size_t n, int greska)
 	Dopisi(red, sizeof red, duzina, "procesori: ", 11);
 	Dopisi(red, sizeof red, duzina, sta, n);
 	if (greska != 0) {
-		const char *tekst = std::strerror(greska);
+		const char *tekst = Opis(greska);
 		Dopisi(red, sizeof red, duzina, ": ", 2);
 		Dopisi(red, sizeof red, duzina, tekst, std::strlen(tekst));
 	}

@@ -2,6 +2,7 @@
 // cannot be read: one line on stderr and status 1, never a false success.
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -216,13 +217,22 @@ TEST(Terminal, CtrlDZavrsavaUlaz)
 	EXPECT_EQ(r.greske, "procesori: input ended before the speed\n");
 }
 
-// The environment that preloads the interrupting shim into the program, in
-// the mode given.  Under an emulator the preload is for the program, not for
-// the emulator.
-std::vector<std::string> SaPrekidom(const std::string &nacin)
+// The program with its console interrupted in the mode given, on ulaz: the
+// shim preloaded into it, or, into a static program, where nothing can be
+// preloaded, a build of it with the shim linked in.  Under an emulator the
+// preload is for the program, not for the emulator.
+Ishod SaPrekidom(const std::string &nacin, const std::string &ulaz)
 {
+	Opcije o;
+#ifdef PROCESORI_PREKID_PROGRAM
+	o.okruzenje = {"PROCESORI_PREKID=" + nacin};
+	return Pokreni(Komanda(PROCESORI_PREKID_PROGRAM), ulaz, o);
+#else
 	std::string preload = std::string("LD_PRELOAD=") + PROCESORI_PREKID;
-	return {kEmulator ? "QEMU_SET_ENV=" + preload : preload, "PROCESORI_PREKID=" + nacin};
+	o.okruzenje = {kEmulator ? "QEMU_SET_ENV=" + preload : preload,
+	               "PROCESORI_PREKID=" + nacin};
+	return Pokreni(kProgram, ulaz, o);
+#endif
 }
 
 // Reads and writes interrupted by a signal, writes cut short, and descriptors
@@ -235,9 +245,7 @@ class Prekid : public testing::TestWithParam<std::tuple<std::string, std::string
 TEST_P(Prekid, SesijaJeIsta)
 {
 	std::string put = kTranskripti + "/" + std::get<1>(GetParam());
-	Opcije o;
-	o.okruzenje = SaPrekidom(std::get<0>(GetParam()));
-	Ishod r = Pokreni(kProgram, Procitaj(put + ".in"), o);
+	Ishod r = SaPrekidom(std::get<0>(GetParam()), Procitaj(put + ".in"));
 	std::string greske = Procitaj(put + ".err");
 	EXPECT_EQ(r.status, greske.empty() ? 0 : 1);
 	EXPECT_EQ(r.greske, greske);
@@ -271,9 +279,7 @@ class NeuspeoUpis : public testing::TestWithParam<Upis>
 
 TEST_P(NeuspeoUpis, JedanRedNaStderrINistaVise)
 {
-	Opcije o;
-	o.okruzenje = SaPrekidom(GetParam().nacin);
-	Ishod r = Pokreni(kProgram, "a A 1 1\nb\ne\n", o);
+	Ishod r = SaPrekidom(GetParam().nacin, "a A 1 1\nb\ne\n");
 	EXPECT_FALSE(r.istekao) << "still writing at the deadline";
 	EXPECT_EQ(r.status, 1);
 	EXPECT_EQ(r.greske, "procesori: write error: Input/output error\n");
@@ -286,6 +292,45 @@ INSTANTIATE_TEST_SUITE_P(Tabela, NeuspeoUpis,
                          [](const testing::TestParamInfo<Upis> &i) {
 	                         return std::string(i.param.nacin);
                          });
+
+// An error's text is the same whatever the C library the program is built
+// on: a static build on musl words these as a glibc one does.
+struct Greska {
+	int broj;
+	const char *tekst;
+};
+
+void PrintTo(const Greska &g, std::ostream *os)
+{
+	*os << g.tekst;
+}
+
+class TekstGreske : public testing::TestWithParam<Greska>
+{
+};
+
+TEST_P(TekstGreske, IstiNaSvakojBiblioteci)
+{
+	Ishod r = SaPrekidom("greska" + std::to_string(GetParam().broj), "e\n");
+	EXPECT_EQ(r.status, 1);
+	EXPECT_EQ(r.izlaz, "");
+	EXPECT_EQ(r.greske, std::string("procesori: write error: ") + GetParam().tekst + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Tabela, TekstGreske,
+        testing::Values(Greska{EIO, "Input/output error"},
+                        Greska{ENOSPC, "No space left on device"},
+                        Greska{EDQUOT, "Disk quota exceeded"}, Greska{EFBIG, "File too large"},
+                        Greska{EBADF, "Bad file descriptor"}, Greska{EISDIR, "Is a directory"},
+                        Greska{EINVAL, "Invalid argument"}, Greska{EPIPE, "Broken pipe"},
+                        Greska{ECONNRESET, "Connection reset by peer"},
+                        Greska{ENOTCONN, "Transport endpoint is not connected"},
+                        Greska{ETIMEDOUT, "Connection timed out"},
+                        Greska{ENOMEM, "Cannot allocate memory"},
+                        // Any other error in the C library's own words.
+                        Greska{EROFS, "Read-only file system"}),
+        [](const testing::TestParamInfo<Greska> &i) { return std::to_string(i.param.broj); });
 
 // A TCP connection over loopback: the program's stdin is one end, ka the other.
 struct Veza {

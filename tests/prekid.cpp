@@ -1,5 +1,7 @@
 // prekid.cpp: preloaded into the program to interrupt its console, as
-// PROCESORI_PREKID says:
+// PROCESORI_PREKID says; or, built with PROCESORI_OMOTAC, linked into a static
+// program with -Wl,--wrap=read,--wrap=write,--wrap=poll, since nothing can be
+// preloaded into one:
 //
 //	ulaz    every other read of standard input fails with EINTR before
 //	        reading anything;
@@ -10,7 +12,8 @@
 //	        ready, and every other poll fails with EINTR;
 //	nula    every write to standard output writes nothing and returns 0;
 //	eio     the third write to standard output fails with EIO, and the
-//	        later ones would succeed again.
+//	        later ones would succeed again;
+//	greskaN every write to standard output fails with error number N.
 //
 // A poll given any timeout but none at all (-1) is a busy wait: it is told on
 // standard error, which the tests see.
@@ -18,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#ifndef PROCESORI_OMOTAC
 #include <dlfcn.h>
+#endif
 #include <poll.h>
 #include <unistd.h>
 
@@ -35,11 +40,24 @@ bool Prekida(const char *sta)
 	return p != nullptr && std::strcmp(p, sta) == 0;
 }
 
+// The calls underneath: the linker's originals of the wrapped ones, or the
+// next definitions after this library's.
+#ifdef PROCESORI_OMOTAC
+extern "C" ssize_t __real_read(int, void *, size_t);
+extern "C" ssize_t __real_write(int, const void *, size_t);
+extern "C" int __real_poll(struct pollfd *, nfds_t, int);
+#define PRAVO(ime, tip) (&__real_##ime)
+#define PREKID(ime) __wrap_##ime
+#else
+#define PRAVO(ime, tip) reinterpret_cast<tip>(dlsym(RTLD_NEXT, #ime))
+#define PREKID(ime) ime
+#endif
+
 } // namespace
 
-extern "C" ssize_t read(int fd, void *buf, size_t n)
+extern "C" ssize_t PREKID(read)(int fd, void *buf, size_t n)
 {
-	static Citanje pravo = reinterpret_cast<Citanje>(dlsym(RTLD_NEXT, "read"));
+	static Citanje pravo = PRAVO(read, Citanje);
 	static long poziva = 0;
 	if (fd == 0 && (Prekida("ulaz") || Prekida("ceka")) && poziva++ % 2 == 0) {
 		errno = Prekida("ulaz") ? EINTR : EAGAIN;
@@ -48,9 +66,9 @@ extern "C" ssize_t read(int fd, void *buf, size_t n)
 	return pravo(fd, buf, n);
 }
 
-extern "C" ssize_t write(int fd, const void *buf, size_t n)
+extern "C" ssize_t PREKID(write)(int fd, const void *buf, size_t n)
 {
-	static Pisanje pravo = reinterpret_cast<Pisanje>(dlsym(RTLD_NEXT, "write"));
+	static Pisanje pravo = PRAVO(write, Pisanje);
 	static long poziva = 0;
 	if (fd != 1)
 		return pravo(fd, buf, n);
@@ -71,17 +89,22 @@ extern "C" ssize_t write(int fd, const void *buf, size_t n)
 		errno = EIO;
 		return -1;
 	}
+	if (const char *p = std::getenv("PROCESORI_PREKID");
+	    p != nullptr && std::strncmp(p, "greska", 6) == 0) {
+		errno = std::atoi(p + 6);
+		return -1;
+	}
 	return pravo(fd, buf, n);
 }
 
-extern "C" int poll(struct pollfd *fds, nfds_t n, int ms)
+extern "C" int PREKID(poll)(struct pollfd *fds, nfds_t n, int ms)
 {
-	static Cekanje pravo = reinterpret_cast<Cekanje>(dlsym(RTLD_NEXT, "poll"));
+	static Cekanje pravo = PRAVO(poll, Cekanje);
 	static long poziva = 0;
 	if (ms != -1) {
 		char poruka[64];
 		int duzina = std::snprintf(poruka, sizeof poruka, "prekid: poll waits %d ms\n", ms);
-		static Pisanje pisi = reinterpret_cast<Pisanje>(dlsym(RTLD_NEXT, "write"));
+		static Pisanje pisi = PRAVO(write, Pisanje);
 		pisi(2, poruka, static_cast<size_t>(duzina));
 	}
 	if (Prekida("ceka") && poziva++ % 2 == 0) {
