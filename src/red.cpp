@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cstring>
-#include <system_error>
 
 #include "konzola.h"
 

@@ -70,8 +70,15 @@ struct Provera {
 void *operator new(std::size_t n)
 {
 	void *p = Uzmi(n);
+#if __cpp_exceptions
 	if (p == nullptr)
 		throw std::bad_alloc();
+#else
+	// Built without exceptions, as the static program is: nothing there asks
+	// for this form, and a failure cannot be thrown.
+	if (p == nullptr)
+		std::abort();
+#endif
 	return p;
 }
 

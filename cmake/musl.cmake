@@ -1,0 +1,79 @@
+# The static program: the program's own sources compiled against musl's C
+# headers (Debian's musl-dev) with the templates of libstdc++'s headers, and
+# linked into a static PIE with musl's libc.a alone.  Only the targets given
+# to procesori_musl are built so; the tests around them stay on the C library
+# and the C++ runtime of the machine.  Included with PROCESORI_STATIC, for g++
+# on Linux.
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  message(FATAL_ERROR "the static build takes g++ and its libstdc++ headers")
+endif()
+set(PROCESORI_MUSL_TRIPLE "${CMAKE_LIBRARY_ARCHITECTURE}" CACHE STRING
+    "The GNU triple whose -musl folders hold musl's headers and libraries")
+string(REGEX REPLACE "-gnu$" "-musl" musl "${PROCESORI_MUSL_TRIPLE}")
+set(MUSL_INCLUDE /usr/include/${musl})
+set(MUSL_LIB /usr/lib/${musl})
+if(NOT EXISTS ${MUSL_LIB}/libc.a OR NOT EXISTS ${MUSL_LIB}/rcrt1.o)
+  message(FATAL_ERROR "musl for ${musl} is not there (${MUSL_LIB}): install Debian's musl-dev")
+endif()
+
+# The compiler's own folders, as it names them: libstdc++'s headers, and its
+# own (stddef.h and the like); never the C library's in /usr/include.
+set(cxx_include "")
+foreach(d IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+  if(d MATCHES "/c\\+\\+/")
+    list(APPEND cxx_include ${d})
+  endif()
+endforeach()
+foreach(f crtbeginS.o crtendS.o include)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${f}
+                  OUTPUT_VARIABLE gcc_${f} OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name
+                OUTPUT_VARIABLE libgcc OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+
+set(isystem "")
+foreach(d IN LISTS cxx_include ITEMS ${MUSL_INCLUDE} ${gcc_include})
+  list(APPEND isystem "SHELL:-isystem ${d}")
+endforeach()
+set(MUSL_COMPILE_OPTIONS
+    # none of the machine's C library headers
+    -nostdinc
+    # libstdc++'s headers first, as their C wrappers include_next the C
+    # headers; then musl's, then the compiler's own, as musl-gcc orders them
+    ${isystem}
+    # libstdc++'s OS header asks glibc's version; musl answers as a current
+    # glibc does there: no obsolete isinf and isnan, pthread_self in libc
+    "-D__GLIBC_PREREQ(major,minor)=1"
+    # the stack protector, whose guard musl sets up at start
+    -fstack-protector-strong)
+set(MUSL_LINK_OPTIONS
+    # static, yet loaded anywhere: address randomisation stays
+    -static-pie
+    # nothing of the machine's C library, libstdc++ or libgcc_s
+    -nostdlib
+    # musl's start files for a static PIE, around the compiler's
+    ${MUSL_LIB}/rcrt1.o ${MUSL_LIB}/crti.o ${gcc_crtbeginS.o}
+    # full RELRO: relocations done at start, then read-only
+    -Wl,-z,relro,-z,now)
+set(MUSL_LINK_LIBRARIES
+    # musl's C library, then the compiler's helpers (static), then the
+    # start files' ends
+    ${MUSL_LIB}/libc.a ${libgcc} ${gcc_crtendS.o} ${MUSL_LIB}/crtn.o)
+
+# The program's own sources, compiled once for every static target.
+add_library(procesor_musl OBJECT src/procesor.cpp src/citanje.cpp src/red.cpp src/konzola.cpp)
+target_include_directories(procesor_musl PUBLIC src)
+target_compile_options(procesor_musl PRIVATE ${MUSL_COMPILE_OPTIONS})
+target_link_libraries(procesor_musl PRIVATE procesori_upozorenja procesori_program)
+set_target_properties(procesor_musl PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
+# Builds target, whose sources are the rest of a program, against musl with
+# the program's own, into a static PIE.
+function(procesori_musl target)
+  target_compile_options(${target} PRIVATE ${MUSL_COMPILE_OPTIONS})
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_link_options(${target} PRIVATE ${MUSL_LINK_OPTIONS})
+  target_link_libraries(${target} PRIVATE procesor_musl procesori_upozorenja procesori_program
+                        ${MUSL_LINK_LIBRARIES})
+endfunction()
