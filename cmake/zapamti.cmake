@@ -3,7 +3,8 @@
 # prefix) do not exist yet, with their parents, so that
 # uninstall removes from there and only those folders.  ZAPIS names the files
 # it keeps: ZAPIS.destdir and ZAPIS.folders.
-set(destdir "$ENV{DESTDIR}")
+# A DESTDIR of /x/ is /x, and an empty one none, as install itself takes them.
+string(REGEX REPLACE "/+$" "" destdir "$ENV{DESTDIR}")
 set(nisu "")
 if(EXISTS "${ZAPIS}.destdir" AND EXISTS "${ZAPIS}.folders")
   file(READ "${ZAPIS}.destdir" ranije)
