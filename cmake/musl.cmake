@@ -46,7 +46,10 @@ set(MUSL_COMPILE_OPTIONS
     # glibc does there: no obsolete isinf and isnan, pthread_self in libc
     "-D__GLIBC_PREREQ(major,minor)=1"
     # the stack protector, whose guard musl sets up at start
-    -fstack-protector-strong)
+    -fstack-protector-strong
+    # no folder of the build in the program (its build ID is made over the
+    # debugging information), so that any checkout gives the same bytes
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 set(MUSL_LINK_OPTIONS
     # static, yet loaded anywhere: address randomisation stays
     -static-pie
