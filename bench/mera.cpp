@@ -3,12 +3,14 @@
 // commands runs them by turns in the same rounds, so that a busy machine
 // slows both alike, and takes either the least CPU time (user and system) of
 // each or the median of the rounds' ratios; the memory figures read the
-// child's peak resident size.
+// child's peak resident size.  Every session measured is started by the
+// small launcher vrh, not by this process, whose memory would be in them.
 //
-//	mera PROGRAM PONOVI [ROUNDS [PROGRAM2]]
+//	mera PROGRAM PONOVI VRH [ROUNDS [PROGRAM2 [STATIC]]]
 //
 // PROGRAM2, another build of the program (the libc++ one), gets the reading
-// figures too.
+// figures too; STATIC, the static one, is measured against PROGRAM.  VRH is
+// the small launcher that gives a session's own peak memory.
 //
 // Exits 1 when a goal is missed, once there are rounds enough to judge.
 #include <algorithm>
@@ -71,6 +73,28 @@ Ishod Jednom(const std::vector<std::string> &komanda, const std::string &ulaz,
 	return r;
 }
 
+std::string vrh; // the launcher that runs the sessions measured
+
+struct Mera {
+	double cpu; // CPU seconds of the runs together
+	long kib;   // the highest peak memory of one, KiB
+};
+
+// Runs the command puta times in a row with stdin from ulaz and stdout to
+// /dev/null, from the small launcher vrh, so that none of this process's
+// memory is in the figures.
+Mera Krug(const std::vector<std::string> &komanda, const std::string &ulaz, int puta = 1)
+{
+	std::vector<std::string> k{vrh, std::to_string(puta)};
+	k.insert(k.end(), komanda.begin(), komanda.end());
+	Mera m{};
+	if (std::sscanf(Jednom(k, ulaz).greske.c_str(), "%lf %ld", &m.cpu, &m.kib) != 2) {
+		std::fprintf(stderr, "mera: no figures from vrh for %s\n", komanda[0].c_str());
+		std::exit(1);
+	}
+	return m;
+}
+
 struct Par {
 	double a = 1e9, b = 1e9; // least CPU seconds of each
 };
@@ -81,8 +105,8 @@ Par Uporedi(const std::vector<std::string> &a, const std::string &ulazA,
 {
 	Par p;
 	for (int i = 0; i < krugova; i++) {
-		p.a = std::min(p.a, Jednom(a, ulazA).cpu);
-		p.b = std::min(p.b, Jednom(b, ulazB).cpu);
+		p.a = std::min(p.a, Krug(a, ulazA).cpu);
+		p.b = std::min(p.b, Krug(b, ulazB).cpu);
 	}
 	return p;
 }
@@ -92,24 +116,16 @@ Par Uporedi(const std::vector<std::string> &a, const std::string &ulazA,
 // runs in a row as take kKrug seconds of CPU, so that the ticks average out.
 constexpr double kKrug = 0.25;
 
-double Zbir(const std::vector<std::string> &komanda, const std::string &ulaz, int puta)
-{
-	double cpu = 0;
-	for (int i = 0; i < puta; i++)
-		cpu += Jednom(komanda, ulaz).cpu;
-	return cpu;
-}
-
 // The median of the ratios of a's CPU time to b's, run by turns.
 double Medijana(const std::vector<std::string> &a, const std::string &ulazA,
                 const std::vector<std::string> &b, const std::string &ulazB, int krugova)
 {
-	double proba = Zbir(a, ulazA, 10) / 10;
+	double proba = Krug(a, ulazA, 10).cpu / 10;
 	int puta = std::max(1, static_cast<int>(kKrug / std::max(proba, 1e-4)));
 	std::vector<double> odnosi;
 	for (int i = 0; i < krugova; i++) {
-		double x = Zbir(a, ulazA, puta);
-		odnosi.push_back(x / std::max(Zbir(b, ulazB, puta), 1e-6));
+		double x = Krug(a, ulazA, puta).cpu;
+		odnosi.push_back(x / std::max(Krug(b, ulazB, puta).cpu, 1e-6));
 	}
 	std::sort(odnosi.begin(), odnosi.end());
 	size_t n = odnosi.size();
@@ -201,13 +217,15 @@ std::string Ogromno(const std::string &ime, const std::string &pre, char (*bajt)
 
 int main(int argc, char **argv)
 {
-	if (argc < 3) {
-		std::fprintf(stderr, "usage: mera PROGRAM PONOVI [ROUNDS [PROGRAM2]]\n");
+	if (argc < 4) {
+		std::fprintf(stderr,
+		             "usage: mera PROGRAM PONOVI VRH [ROUNDS [PROGRAM2 [STATIC]]]\n");
 		return 2;
 	}
 	std::vector<std::string> p{std::filesystem::absolute(argv[1]).string()};
 	std::string ponovi = std::filesystem::absolute(argv[2]).string();
-	int krugova = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
+	vrh = std::filesystem::absolute(argv[3]).string();
+	int krugova = argc > 4 ? std::max(1, std::atoi(argv[4])) : 15;
 	sudi = krugova >= kSudi;
 	direktorijum = std::filesystem::temp_directory_path() /
 	               ("procesori-mera-" + std::to_string(getpid()));
@@ -247,6 +265,21 @@ int main(int argc, char **argv)
 	std::string posao = Datoteka("posao", raznih + "d\ne\n");
 	ProtivPonavljanja(p, ponovi, posao, "CPU, the job: 1023 entries, d / replay (median)", 1.15,
 	                  krugova);
+	// The job again, its prices of every form the reader takes.
+	static const char *const kOblici[] = {
+	        "1500",   "99.95",  "1.5e3", "2E-3",  "1e-40",
+	        "3e-45",  "3.4e38", "1e39",  "-12.5", "3.14159265358979323846",
+	        "007.50", ".5",     "5.",    "+0",    "123456789012",
+	        "6.02e23"};
+	std::string oblici;
+	for (int i = 0; i < kZapisa; i++)
+		oblici += "a p" + std::to_string(i) + " " +
+		          std::to_string(razne[static_cast<size_t>(i)]) + " " +
+		          kOblici[static_cast<size_t>(i) % std::size(kOblici)] + "\n";
+	std::string posaoCena = Datoteka("posao-cena", oblici + "d\ne\n");
+	ProtivPonavljanja(p, ponovi, posaoCena,
+	                  "CPU, the job with prices of every form / replay (median)", 1.10,
+	                  krugova);
 	std::string spiskovi = Datoteka(
 	        "spiskovi", Unosi(1000, [&](int i) { return razne[static_cast<size_t>(i)]; }) +
 	                            Puta(bd, 25) + "e\n");
@@ -276,7 +309,7 @@ int main(int argc, char **argv)
 
 	std::string prazno = Datoteka("prazno", "e\n");
 	std::string stotinu = Datoteka("stotinu", Unosi(kMemorija, brzina) + "e\n");
-	long kibMnogo = Jednom(p, stotinu).kib, kibPrazno = Jednom(p, prazno).kib;
+	long kibMnogo = Krug(p, stotinu).kib, kibPrazno = Krug(p, prazno).kib;
 	double poZapisu = static_cast<double>(kibMnogo - kibPrazno) * 1024 / kMemorija;
 	Red("peak memory per record at 100,000 records, bytes", Broj("%.0f", poZapisu), "<= 400",
 	    poZapisu <= 400);
@@ -287,14 +320,14 @@ int main(int argc, char **argv)
 	        "cena", "a A 1 0.", [](long i) { return static_cast<char>('1' + i % 9); },
 	        "\nb\ne\n");
 	std::vector<std::vector<std::string>> gradnje{p};
-	if (argc > 4)
-		gradnje.push_back({std::filesystem::absolute(argv[4]).string()});
+	if (argc > 5)
+		gradnje.push_back({std::filesystem::absolute(argv[5]).string()});
 	for (size_t g = 0; g < gradnje.size(); g++) {
-		std::string koja = g == 0 ? "" : " (" + std::string(argv[4]) + ")";
+		std::string koja = g == 0 ? "" : " (" + std::string(argv[5]) + ")";
 		ProtivWc(gradnje[g], ime, "CPU, a 64 MiB one-word name / wc -w" + koja, 0.5,
 		         krugova);
 		ProtivWc(gradnje[g], cena, "CPU, a 64 MiB price / wc -w" + koja, 1.0, krugova);
-		long kib = std::max(Jednom(gradnje[g], ime).kib, Jednom(gradnje[g], cena).kib);
+		long kib = std::max(Krug(gradnje[g], ime).kib, Krug(gradnje[g], cena).kib);
 		Red("peak memory, a 64 MiB name or price, KiB" + koja, std::to_string(kib),
 		    "<= 4096", kib <= 4096);
 	}
@@ -318,6 +351,26 @@ int main(int argc, char **argv)
 	Napomena("(bytes written: procesori, sqlite3)",
 	         std::to_string(std::filesystem::file_size(izlazP)) + " " +
 	                 std::to_string(std::filesystem::file_size(izlazS)));
+	// The static program against the package's, session by session.
+	if (argc > 6) {
+		std::vector<std::string> s{std::filesystem::absolute(argv[6]).string()};
+		const struct {
+			const char *sta;
+			const std::string &ulaz;
+			double cilj;
+		} kStaticki[] = {
+		        {"CPU, static / package program, the empty session e (median)", prazno,
+		         0.5},
+		        {"CPU, static / package program, the short session (median)", kratka, 0.8},
+		        {"CPU, static / package program, the job (median)", posao, 1.0}};
+		for (const auto &k : kStaticki) {
+			double odnos = Medijana(s, k.ulaz, p, k.ulaz, krugova);
+			Red(k.sta, Broj("%.3f", odnos), ("<= " + Broj("%.2f", k.cilj)).c_str(),
+			    odnos <= k.cilj);
+		}
+		Napomena("(peak KiB of the empty session: static, package)",
+		         std::to_string(Krug(s, prazno).kib) + " " + std::to_string(kibPrazno));
+	}
 	std::printf("\n%d rounds; peak memory %ld KiB at 100,000 records, %ld KiB empty\n", krugova,
 	            kibMnogo, kibPrazno);
 

@@ -1,7 +1,6 @@
 // procesor.cpp: the chain of records, the two listings and the menu loop.
 #include "procesor.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -50,11 +49,23 @@ void Popuni(Konzola &k, Procesor *r)
 		r->PostaviCenu(static_cast<float>(cena));
 }
 
-// Returns the first slot in [od, dok) whose record is faster than brzina.
-Procesor **PrviBrzi(Procesor **od, Procesor **dok, int32_t brzina)
+constexpr int kBajt = 256; // values of one byte of a speed
+
+// Moves the n records of od to kuda in ascending order of the byte of their
+// speed that pomak shifts down, keeping the order of those with the same
+// byte.  Assumes speeds from 0 to 65535.
+void PoBajtu(Procesor *const *od, Procesor **kuda, int32_t n, int pomak)
 {
-	return std::upper_bound(od, dok, brzina,
-	                        [](int32_t b, const Procesor *r) { return b < r->brzina; });
+	int32_t mesto[kBajt] = {}; // how many of each byte, then where the first of them goes
+	for (int32_t i = 0; i < n; i++)
+		mesto[(od[i]->brzina >> pomak) & (kBajt - 1)]++;
+	for (int32_t b = 0, pre = 0; b < kBajt; b++) {
+		int32_t koliko = mesto[b];
+		mesto[b] = pre;
+		pre += koliko;
+	}
+	for (int32_t i = 0; i < n; i++)
+		kuda[mesto[(od[i]->brzina >> pomak) & (kBajt - 1)]++] = od[i];
 }
 
 } // namespace
@@ -217,27 +228,25 @@ void Procesor::PregledPoBrzini()
 }
 
 // Files this record and every later one whose speed the listing shows into
-// slots 1 .. broj of glava's table, which stays in ascending order of speed,
-// earlier entries first among equals.  One pass; a record slower than the
-// fastest filed so far is put in its place by a binary search.
+// slots 1 .. broj of glava's table (never more: broj bounds the table, though
+// a chain of broj records fills no more), in ascending order of speed,
+// earlier entries first among equals.  One pass in chain order, then a sort
+// by the speed's low byte and then its high byte, each of which keeps the
+// order of equals: no record is compared, and none moved more than twice,
+// whatever the order of the speeds.
 void Procesor::Trazi(Procesor *glava, int32_t broj)
 {
-	Procesor **t = glava->poredak;
-
-	for (Procesor *r = this; r != nullptr && glava->indeks <= broj; r = r->sledeci) {
-		if (r->brzina < kNajsporiji || r->brzina > glava->granica)
-			continue;
-		Procesor **mesto = t + glava->indeks;
-		if (r->brzina < glava->najveca) {
-			Procesor **kraj = mesto;
-			mesto = PrviBrzi(t + 1, kraj, r->brzina);
-			std::copy_backward(mesto, kraj, kraj + 1);
-		} else {
-			glava->najveca = r->brzina;
-		}
-		*mesto = r;
-		glava->indeks++;
+	static_assert(kNajsporiji == 0 && kNajbrzi < kBajt * kBajt, "a speed shown is two bytes");
+	Procesor **t = glava->poredak + 1;
+	int32_t n = 0;
+	for (Procesor *r = this; r != nullptr && n < broj; r = r->sledeci) {
+		if (r->brzina >= kNajsporiji && r->brzina <= glava->granica)
+			t[n++] = r;
 	}
+	Procesor *pola[kMesta];
+	PoBajtu(t, pola, n, 0);
+	PoBajtu(pola, t, n, 8);
+	glava->indeks += n;
 }
 
 // The dialogue: shows the menu, reads a letter and acts on it until the user

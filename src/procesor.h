@@ -25,7 +25,7 @@ public:
 	static constexpr int32_t kNajsporiji = 0;  // lowest speed the speed listing shows
 
 	Procesor **poredak;    // head: the speed table, kMesta slots; records have none
-	int32_t najveca;       // head: highest speed filed so far by the listing
+	int32_t najveca;       // head: set to 0 by the listing, which needs no more of it
 	int32_t granica;       // head: highest speed the listing files
 	int32_t indeks;        // head: next slot of poredak to fill
 	int32_t broj;          // head: number of records in the chain

@@ -126,11 +126,61 @@ char *Oblik(char *p, const char *c, int x)
 	return p;
 }
 
+// The doubles nearest to 10 to the k, for k from kOd to kDo: the powers that
+// a float's decimal exponent is found by, and its six digits with.
+constexpr int kOd = -45, kDo = 51;
+constexpr double kDeset[] = {
+        1e-45, 1e-44, 1e-43, 1e-42, 1e-41, 1e-40, 1e-39, 1e-38, 1e-37, 1e-36, 1e-35, 1e-34, 1e-33,
+        1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20,
+        1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,
+        1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,
+        1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,
+        1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30,  1e31,  1e32,
+        1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,  1e40,  1e41,  1e42,  1e43,  1e44,  1e45,
+        1e46,  1e47,  1e48,  1e49,  1e50,  1e51};
+static_assert(sizeof kDeset / sizeof kDeset[0] == kDo - kOd + 1, "one power for every k");
+
+// The six significant digits of v into c and their decimal exponent into x,
+// when doubles settle them; v, not 0, is m times 2 to e, a float's value, and
+// exact as a double.  v times 10 to 5 - x, from 10 to the 5th up, is off by
+// less than 10 to the -9th, so a fraction clear of one half by more than that
+// rounds as the exact value does.  False otherwise (a tie, or as near as
+// makes no difference), for the exact digits to decide.
+bool Priblizno(double v, uint32_t m, int e, char *c, int &x)
+{
+	int bit = e + 23; // v is in [2^bit, 2^(bit+1))
+	for (uint32_t t = m; t < 0x800000; t <<= 1)
+		bit--;
+	// 1233 / 4096 is just below log10(2): k, rounded down, is v's decimal
+	// exponent or one less.
+	int k = bit * 1233;
+	k = (k >= 0 ? k : k - 4095) / 4096;
+	if (v >= kDeset[k + 1 - kOd])
+		k++;
+	// k is now v's decimal exponent, so s is from 10 to the 5th up (the
+	// powers' rounding keeps it above 99999.5) and below 10 to the 6th.
+	double s = v * kDeset[5 - k - kOd];
+	auto n = static_cast<uint32_t>(s);
+	double ostatak = s - n;
+	if (ostatak > 0.5 - 1e-9 && ostatak < 0.5 + 1e-9)
+		return false;
+	n += ostatak > 0.5 ? 1 : 0;
+	if (n == 1000000) { // 999999.5 and over rounds to 1.00000 times 10 to k + 1
+		n = 100000;
+		k++;
+	}
+	for (int i = 5; i >= 0; i--, n /= 10)
+		c[i] = static_cast<char>('0' + n % 10);
+	x = k;
+	return true;
+}
+
 } // namespace
 
-// The float is m times 2 to e exactly; its decimal digits are those of the
-// whole number m times 2 to e, or m times 5 to -e shifted e places, and six
-// of them, rounded as the exact value rounds, are laid out as %g lays them.
+// The float is m times 2 to e exactly.  Its six digits are found with
+// doubles where they settle them; else from its exact decimal digits, those
+// of the whole number m times 2 to e, or m times 5 to -e shifted e places,
+// rounded as the exact value rounds.  They are laid out as %g lays them.
 size_t ZapisiCenu(char *tekst, float cena)
 {
 	uint32_t bitovi;
@@ -152,6 +202,14 @@ size_t ZapisiCenu(char *tekst, float cena)
 	int e = stepen == 0 ? -149 : static_cast<int>(stepen) - 150;
 	if (stepen != 0)
 		m |= 0x800000;
+	char c[kUdova * 9];
+	int x = 0;
+	double d = static_cast<double>(cena);
+	if (Priblizno(d < 0 ? -d : d, m, e, c, x)) {
+		p = Oblik(p, c, x);
+		*p = '\0';
+		return static_cast<size_t>(p - tekst);
+	}
 
 	static constexpr uint32_t kPet[] = {1,       5,        25,        125,       625,
 	                                    3125,    15625,    78125,     390625,    1953125,
@@ -162,9 +220,8 @@ size_t ZapisiCenu(char *tekst, float cena)
 	for (int k = -e; k > 0; k -= 13)
 		v.Puta(kPet[k < 13 ? k : 13]);
 
-	char c[kUdova * 9];
 	int n = v.Cifre(c);
-	int x = n - 1 + (e < 0 ? e : 0);
+	x = n - 1 + (e < 0 ? e : 0);
 	x += Zaokruzi(c, n);
 	p = Oblik(p, c, x);
 	*p = '\0';

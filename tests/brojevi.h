@@ -68,6 +68,11 @@ inline const Broj kBrojevi[] = {
         {"1 1e-46", 1, 0, "Brzina procesora: 1 | Cena procesora: 0"},
         {"1 1e-400", 1, 0, "Brzina procesora: 1 | Cena procesora: 0"},
         {"1 1.4e-45", 1, 1.4e-45f, "Brzina procesora: 1 | Cena procesora: 1.4013e-045"},
+        // Below the smallest normal float, with the highest bit of its 23 set.
+        {"1 1e-38", 1, 1e-38f, "Brzina procesora: 1 | Cena procesora: 1e-038"},
+        {"1 6e-39", 1, 6e-39f, "Brzina procesora: 1 | Cena procesora: 6e-039"},
+        // Six digits that round up to a seventh.
+        {"1 999999.6", 1, 999999.6f, "Brzina procesora: 1 | Cena procesora: 1e+006"},
         {"1 -0", 1, -0.0f, "Brzina procesora: 1 | Cena procesora: -0"},
         {"1 1.5e3", 1, 1500, "Brzina procesora: 1 | Cena procesora: 1500"},
         {"1 1E+2", 1, 100, "Brzina procesora: 1 | Cena procesora: 100"},
