@@ -217,7 +217,7 @@ const char *Opis(int greska)
 		return "Input/output error";
 	case ENOSPC:
 		return "No space left on device";
-#ifdef EDQUOT // Windows' runtime has no quotas
+#ifdef EDQUOT // Windows' C runtime defines none
 	case EDQUOT:
 		return "Disk quota exceeded";
 #endif

@@ -295,6 +295,18 @@ TEST(Konzola, PonovoPovezanaPocinjeIspocetka)
 	                                        tekst::Red(1, "A", 1, "2") + "\n" + tekst::kMeni);
 }
 
+// Nor is the answer read last: a failed word of the next session is not
+// taken for the rest of it.
+TEST(Konzola, PonovoPovezanaNePamtiPoslednjiOdgovor)
+{
+	NaKonzoli c("c");
+	char izbor = 0;
+	ASSERT_TRUE(CitajIzbor(c.konzola, izbor));
+	EXPECT_EQ(c.konzola.Prethodni().n, 1u);
+	c.konzola.Povezi(c.ulaz, c.izlaz);
+	EXPECT_EQ(c.konzola.Prethodni().n, 0u);
+}
+
 class CitanjeBrojeva : public testing::TestWithParam<Broj>
 {
 };
