@@ -198,8 +198,8 @@ int PisiSve(int fd, const char *s, size_t n)
 	return 0;
 }
 
-// Appends n bytes of s to the line at buf, of room bytes, which holds *n
-// already; what does not fit, with room for the newline, is dropped.
+// Appends n bytes of s to the line at buf, of room bytes, which holds duzina
+// bytes already; what does not fit, with room for the newline, is dropped.
 void Dopisi(char *buf, size_t room, size_t &duzina, const char *s, size_t n)
 {
 	n = std::min(n, room - 1 - duzina);

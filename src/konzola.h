@@ -49,7 +49,8 @@ public:
 		return Vidi();
 	}
 	// Copies up to n of the bytes already read but not taken, reading
-	// nothing more; returns how many.
+	// nothing more: only what the buffer holds now, which may end inside a
+	// word; returns how many.
 	size_t Vec(char *kuda, size_t n) const;
 	// True while answers may still be read.
 	bool Dobra() const

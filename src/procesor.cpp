@@ -153,7 +153,9 @@ Procesor *Procesor::Dodaj()
 }
 
 // Links a new record after the last instance of the chain from here on.
-// Returns it, or nullptr with the chain unchanged when storage ran out.
+// Returns it, or nullptr with the chain unchanged when storage ran out.  Dodaj
+// calls it on the last instance, so the walk to the end takes no step there;
+// it stays for a call on any instance, as the class offers it.
 Procesor *Procesor::DodajNaKraj()
 {
 	Procesor *kraj = this;
@@ -182,7 +184,10 @@ void Procesor::Brisi(int32_t redniBroj)
 }
 
 // Unlinks and returns the record at position redniBroj, this one being at od;
-// nullptr when the chain ends first.  The record keeps its own links.
+// nullptr when the chain ends first.  The record keeps its own links.  Brisi
+// finds the record first and calls this on it with od equal to redniBroj, so
+// the walk takes no step there; it stays for a call from any position, as the
+// class offers it.
 Procesor *Procesor::Izdvoji(int32_t od, int32_t redniBroj)
 {
 	Procesor *r = this;

@@ -26,7 +26,7 @@ public:
 
 	Procesor **poredak;    // head: the speed table, kMesta slots; records have none
 	int32_t najveca;       // head: set to 0 by the listing, which needs no more of it
-	int32_t granica;       // head: highest speed the listing files
+	int32_t granica;       // head: highest speed the listing files; each sets kNajbrzi
 	int32_t indeks;        // head: next slot of poredak to fill
 	int32_t broj;          // head: number of records in the chain
 	Procesor *prethodni;   // previous instance; empty only for the head
