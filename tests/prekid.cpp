@@ -17,6 +17,9 @@
 //
 // A poll given any timeout but none at all (-1) is a busy wait: it is told on
 // standard error, which the tests see.
+// The shim defines read(2) itself, which the C library's fortified headers
+// define inline too: a fortified build would see it defined twice.
+#undef _FORTIFY_SOURCE
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <sched.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,7 +55,14 @@ void Proveri(uint64_t od, uint64_t dok)
 int main()
 {
 	auto pocetak = std::chrono::steady_clock::now();
-	unsigned niti = std::max(1u, std::thread::hardware_concurrency());
+	// As many threads as the cores this process may run on, which the
+	// affinity mask (taskset, a container's share) can make fewer than the
+	// machine's.
+	cpu_set_t jezgra;
+	unsigned niti = sched_getaffinity(0, sizeof jezgra, &jezgra) == 0
+	                        ? static_cast<unsigned>(CPU_COUNT(&jezgra))
+	                        : std::thread::hardware_concurrency();
+	niti = std::max(1u, niti);
 	uint64_t sve = uint64_t{1} << 32, deo = sve / niti + 1;
 	std::vector<std::thread> radnici;
 	for (unsigned i = 0; i < niti; i++)
