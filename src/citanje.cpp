@@ -9,19 +9,19 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "navod.h"
+
 namespace
 {
 
 constexpr int kCifara = 800; // significant digits of a price kept: enough to round any double
 constexpr int64_t kStepen = 1000000; // a price's exponent beyond this is as good as infinite
 constexpr int64_t kDosta = INT64_C(400000000000000000); // an exponent no token can offset
-constexpr size_t kPrikaz = 40; // bytes of a word the reason quotes; more say it goes on
-// Bytes of an answer kept for the reason: past kPrikaz, enough to see whether
-// the character that the 40th byte begins is whole.
+// Bytes of an answer kept for the reason: past the kPrikaz that a quotation
+// shows, enough to see whether the character that the 40th byte begins is
+// whole.
 constexpr size_t kCuva = kPrikaz + 3;
 static_assert(kCuva <= Konzola::kPamti, "the console keeps the whole of a kept answer");
-// A quoted word at its longest: every byte shown escaped as \xHH, then ...
-constexpr size_t kNavod = 2 + 4 * kPrikaz + 3;
 // The longest reason: the record number, not a whole number, begun right
 // after the menu choice, with its three quotations at their longest.
 constexpr size_t kNajduzi = sizeof "the record number  is not a whole number; the menu choice took "
@@ -46,9 +46,9 @@ bool Cifra(int c)
 // Where a name cut after n bytes ends, so that no UTF-8 character is split:
 // before a lead byte whose character the cut leaves unfinished, when the byte
 // past the cut, dalje, continues it.  At n otherwise.  The bytes are judged by
-// their bit patterns alone, well-formed or not, unlike the quoting of a word
-// below: a stored name is listed byte for byte, and the names already stored
-// by this rule are kept as they are.
+// their bit patterns alone, well-formed or not, unlike the quoting of a
+// failed word (navod.cpp): a stored name is listed byte for byte, and the
+// names already stored by this rule are kept as they are.
 size_t CeoZnak(const char *rec, size_t n, int dalje)
 {
 	if (dalje < 0x80 || dalje > 0xBF)
@@ -66,80 +66,11 @@ size_t CeoZnak(const char *rec, size_t n, int dalje)
 	return n;
 }
 
-// The length of the well-formed UTF-8 character of two bytes or more at s,
-// of n bytes, with its code point in znak; 0 when there is none there.
-size_t Utf8(const unsigned char *s, size_t n, uint32_t &znak)
-{
-	unsigned b = s[0];
-	size_t duzina = b >= 0xC2 && b <= 0xDF   ? 2
-	                : b >= 0xE0 && b <= 0xEF ? 3
-	                : b >= 0xF0 && b <= 0xF4 ? 4
-	                                         : 0;
-	if (duzina == 0 || duzina > n)
-		return 0;
-	// The second byte's range narrows after E0, ED, F0 and F4.
-	unsigned od = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
-	unsigned dok = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
-	if (s[1] < od || s[1] > dok)
-		return 0;
-	znak = b & (0x7Fu >> duzina);
-	for (size_t i = 1; i < duzina; i++) {
-		if (s[i] < 0x80 || s[i] > 0xBF)
-			return 0;
-		znak = znak << 6 | (s[i] & 0x3Fu);
-	}
-	return duzina;
-}
-
-// Characters that are invisible or turn the direction of the text around.
-bool Skriven(uint32_t z)
-{
-	return (z >= 0x200B && z <= 0x200F) || (z >= 0x2028 && z <= 0x202E) ||
-	       (z >= 0x2060 && z <= 0x206F) || z == 0xFEFF;
-}
-
 // Appends n bytes of s at p; returns the end.
 char *Dodaj(char *p, const char *s, size_t n)
 {
 	std::memcpy(p, s, n);
 	return p + n;
-}
-
-// Writes the n bytes of rec at p in double quotes, as a terminal may show
-// them: printable ASCII as it is, with " and \ escaped, a well-formed UTF-8
-// character from U+00A0 on unless it is hidden, and every other byte as \xHH.
-// A byte that begins no well-formed character stands alone.  The characters
-// that fit in the first kPrikaz bytes are shown, none split, whether shown as
-// they are or escaped; ... follows when there are more than kPrikaz bytes.
-// At most kNavod bytes; returns the end.
-char *Navedi(char *p, const char *rec, size_t n)
-{
-	const auto *s = reinterpret_cast<const unsigned char *>(rec);
-	*p++ = '"';
-	for (size_t i = 0; i < n;) {
-		uint32_t znak = 0;
-		size_t duzina = std::max<size_t>(Utf8(s + i, n - i, znak), 1);
-		if (i + duzina > kPrikaz)
-			break;
-		if (s[i] >= 0x20 && s[i] < 0x7F) {
-			if (s[i] == '"' || s[i] == '\\')
-				*p++ = '\\';
-			*p++ = static_cast<char>(s[i]);
-		} else if (duzina > 1 && znak >= 0xA0 && !Skriven(znak)) {
-			p = Dodaj(p, rec + i, duzina);
-		} else {
-			for (size_t j = i; j < i + duzina; j++) {
-				const char *hex = "0123456789abcdef";
-				char x[4] = {'\\', 'x', hex[s[j] >> 4], hex[s[j] & 15]};
-				p = Dodaj(p, x, 4);
-			}
-		}
-		i += duzina;
-	}
-	if (n > kPrikaz)
-		p = Dodaj(p, "...", 3);
-	*p++ = '"';
-	return p;
 }
 
 // One answer being read: the bytes it takes go through here, and the first

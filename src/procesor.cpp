@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "citanje.h"
+#include "red.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <new>
 
-#include "red.h"
+#include "cena.h"
 
 // The tag of every allocation the program makes: a failed one gives nullptr.
 constexpr std::nothrow_t kBezIzuzetka{};

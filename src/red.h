@@ -1,5 +1,5 @@
-// red.h: one line of output being formed, with the number and price forms the
-// listings write.
+// red.h: one line of output being formed, with the whole numbers the listings
+// write.
 #ifndef RED_H
 #define RED_H
 
@@ -8,13 +8,6 @@
 #include <cstring>
 
 class Konzola;
-
-// A price as the listings write it: printf's %g, six significant digits,
-// with an exponent of at least three digits; at most kCena - 1 bytes.
-constexpr int kCena = 16;
-// Writes the text of cena and its zero into tekst, kCena bytes; returns its
-// length.
-size_t ZapisiCenu(char *tekst, float cena);
 
 // A line in a fixed buffer; what does not fit is dropped, and room for the
 // newline is always kept.  The longest line the program writes is under 400

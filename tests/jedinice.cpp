@@ -15,6 +15,7 @@
 #include "kanal.h"
 #include "lanac.h"
 #include "procesor.h"
+#include "red.h"
 #include "tekstovi.h"
 
 namespace

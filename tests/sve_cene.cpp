@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "red.h"
+#include "cena.h"
 
 namespace
 {
