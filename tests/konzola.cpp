@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 #include "dijalog.h"
 
@@ -36,6 +37,23 @@ Opcije Sa(void (*podesi)(Opcije &))
 	podesi(o);
 	return o;
 }
+
+// Two descriptors, of a pipe or a socket pair, closed when the test ends,
+// however early it stops.
+struct Par {
+	int fd[2] = {-1, -1};
+	~Par()
+	{
+		Zatvori(0);
+		Zatvori(1);
+	}
+	void Zatvori(int i)
+	{
+		if (fd[i] >= 0)
+			close(fd[i]);
+		fd[i] = -1;
+	}
+};
 
 class Kvar : public testing::TestWithParam<Slucaj>
 {
@@ -160,14 +178,13 @@ void NeblokirajuciDijalog(Dijalog &d, int ka)
 
 TEST(Cekanje, NeblokirajuciUlazNaCevi)
 {
-	int cev[2];
-	ASSERT_EQ(pipe(cev), 0);
-	fcntl(cev[0], F_SETFL, O_NONBLOCK);
-	Dijalog d = Zapocni(kProgram, cev[0]);
+	Par cev;
+	ASSERT_EQ(pipe(cev.fd), 0);
+	fcntl(cev.fd[0], F_SETFL, O_NONBLOCK);
+	Dijalog d = Zapocni(kProgram, cev.fd[0]);
 	ASSERT_GT(d.pid, 0);
-	close(cev[0]);
-	NeblokirajuciDijalog(d, cev[1]);
-	close(cev[1]);
+	cev.Zatvori(0);
+	NeblokirajuciDijalog(d, cev.fd[1]);
 }
 
 // A pseudo-terminal: its master end, and its slave end opened with flags.
@@ -361,8 +378,9 @@ struct Veza {
 	}
 	~Veza()
 	{
-		if (ka >= 0)
-			close(ka);
+		for (int fd : {ulaz, ka})
+			if (fd >= 0)
+				close(fd);
 	}
 };
 
@@ -372,13 +390,12 @@ TEST(Kvar, GreskaCitanjaUsredUnosa)
 {
 	Veza v;
 	ASSERT_GE(v.ulaz, 0);
-	int ulaz = v.ulaz, ka = v.ka;
-	Dijalog d = Zapocni(kProgram, ulaz);
+	Dijalog d = Zapocni(kProgram, v.ulaz);
 	ASSERT_GT(d.pid, 0);
-	close(ulaz);
+	close(std::exchange(v.ulaz, -1));
 	bool ok = false;
 	EXPECT_EQ(CitajDo(d, kMeni, ok), kMeni);
-	ASSERT_EQ(write(ka, "a Alfa ", 7), 7);
+	ASSERT_EQ(write(v.ka, "a Alfa ", 7), 7);
 	EXPECT_EQ(CitajDo(d, "Unesite brzinu\n", ok), "Unesite ime\nUnesite brzinu\n");
 	v.Prekini();
 	Ishod r = Zavrsi(d);
@@ -394,19 +411,18 @@ TEST(Kvar, GreskaPisanjaPreGreskeCitanja)
 {
 	Veza v;
 	ASSERT_GE(v.ulaz, 0);
-	int cev[2];
-	ASSERT_EQ(pipe(cev), 0);
-	Dijalog d = Zapocni(kProgram, v.ulaz, cev[1], true);
+	Par cev;
+	ASSERT_EQ(pipe(cev.fd), 0);
+	Dijalog d = Zapocni(kProgram, v.ulaz, cev.fd[1], true);
 	ASSERT_GT(d.pid, 0);
-	close(v.ulaz);
-	close(cev[1]);
-	d.od = cev[0];
+	close(std::exchange(v.ulaz, -1));
+	cev.Zatvori(1);
+	d.od = std::exchange(cev.fd[0], -1);
 	bool ok = false;
 	EXPECT_EQ(CitajDo(d, kMeni, ok), kMeni);
 	ASSERT_EQ(write(v.ka, "a ", 2), 2);
 	EXPECT_EQ(CitajDo(d, "Unesite ime\n", ok), "Unesite ime\n");
-	close(cev[0]);
-	d.od = -1;
+	close(std::exchange(d.od, -1));
 	v.Prekini();
 	Ishod r = Zavrsi(d);
 	EXPECT_EQ(r.status, 1);
@@ -417,24 +433,24 @@ TEST(Kvar, GreskaPisanjaPreGreskeCitanja)
 // socket that keeps each write a message apart, each message is one line.
 TEST(Izlaz, SvakiRedJeJedanUpis)
 {
-	int par[2];
-	ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, par), 0);
-	Dijalog d = Zapocni(kProgram, -1, par[1]);
+	Par par;
+	ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, par.fd), 0);
+	Dijalog d = Zapocni(kProgram, -1, par.fd[1]);
 	ASSERT_GT(d.pid, 0);
-	close(par[1]);
+	par.Zatvori(1);
 	std::string ulaz = "a Alfa 2200 99.5\na Beta 3000 1234567\nb\nd\nc 1\nb\ne\n";
 	ASSERT_EQ(write(d.ka, ulaz.data(), ulaz.size()), static_cast<ssize_t>(ulaz.size()));
 	std::string sve;
 	int poruka = 0;
 	char buf[4096];
 	ssize_t k;
-	while ((k = recv(par[0], buf, sizeof buf, 0)) > 0) {
+	while ((k = recv(par.fd[0], buf, sizeof buf, 0)) > 0) {
 		std::string s(buf, static_cast<size_t>(k));
 		EXPECT_EQ(s.find('\n'), s.size() - 1) << "write " << poruka << ": " << s;
 		sve += s;
 		poruka++;
 	}
-	close(par[0]);
+	par.Zatvori(0);
 	Ishod r = Zavrsi(d);
 	EXPECT_EQ(r.status, 0);
 	EXPECT_EQ(r.greske, "");

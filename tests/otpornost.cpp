@@ -1,6 +1,7 @@
 // otpornost.cpp: the real binary against failed allocations, huge and hostile
 // input, input that ends anywhere, and a reader at the other end of a pipe.
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -244,6 +245,20 @@ TEST(VelikiUlaz, DvestaHiljadaZapisaDvaBrisanjaPaPregled)
 	ASSERT_GE(izlaz.size(), kraj.size());
 	EXPECT_TRUE(izlaz.compare(izlaz.size() - kraj.size(), kraj.size(), kraj) == 0)
 	        << "the listing after the deletions differs";
+}
+
+// A child gets its three streams and nothing more of the test's, however high
+// the test's own descriptors go.
+TEST(Pokretanje, DeteNeNasledjujeVisokeDeskriptore)
+{
+	int visok = fcntl(1, F_DUPFD, 1500);
+	if (visok < 0)
+		GTEST_SKIP() << "no descriptor above 1023 to be had here";
+	Ishod r = Pokreni({"/bin/ls", "/proc/self/fd"}, "");
+	close(visok);
+	EXPECT_EQ(r.status, 0);
+	EXPECT_NE(r.izlaz.find("0\n1\n2\n"), std::string::npos) << r.izlaz;
+	EXPECT_EQ(r.izlaz.find(std::to_string(visok)), std::string::npos) << r.izlaz;
 }
 
 struct Kraj {

@@ -2,6 +2,7 @@
 // read through pipes or files.
 #include "pokretanje.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -9,12 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 extern char **environ;
 
@@ -99,9 +102,14 @@ int Rodi(const std::vector<std::string> &komanda, const std::vector<std::string>
 		else
 			dup2(gore[i], i);
 	}
-	for (int fd = 3; fd < 1024; fd++)
-		if (fd != javi[1])
-			close(fd);
+	// Nothing above 2 goes with it, however many the test has open: each is
+	// closed at the exec (the pipe that tells of a failed one already is).
+	if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+		long najvise = sysconf(_SC_OPEN_MAX);
+		for (long fd = 3; fd < najvise; fd++)
+			if (fd != javi[1])
+				close(static_cast<int>(fd));
+	}
 	signal(SIGPIPE, bezSigpipe ? SIG_IGN : SIG_DFL);
 	if (kibAdresa > 0) {
 		struct rlimit r = {static_cast<rlim_t>(kibAdresa) * 1024,
@@ -145,11 +153,12 @@ bool Sacekaj(int pid, Ishod &ishod, bool blokira)
 // A temporary file holding tekst, open for reading at its start; -1 on failure.
 int Datoteka(const std::string &tekst)
 {
-	char ime[] = "/tmp/procesori-ulaz-XXXXXX";
-	int fd = mkstemp(ime);
+	std::string ime =
+	        (std::filesystem::temp_directory_path() / "procesori-ulaz-XXXXXX").string();
+	int fd = mkstemp(ime.data());
 	if (fd < 0)
 		return -1;
-	unlink(ime);
+	unlink(ime.c_str());
 	for (size_t n = 0; n < tekst.size();) {
 		ssize_t k = write(fd, tekst.data() + n, tekst.size() - n);
 		if (k <= 0) {
@@ -201,6 +210,15 @@ void Zatvori(int &fd)
 	if (fd >= 0)
 		close(fd);
 	fd = -1;
+}
+
+// Milliseconds left until rok, 0 once it has passed.
+int Ostalo(std::chrono::steady_clock::time_point rok)
+{
+	auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+	                  rok - std::chrono::steady_clock::now())
+	                  .count();
+	return static_cast<int>(std::clamp<long long>(ms, 0, INT32_MAX));
 }
 
 // The child's stdin as opcije say; ka is set to the write end of a pipe.
@@ -327,6 +345,7 @@ Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz, int izlaz, bo
 {
 	signal(SIGPIPE, SIG_IGN);
 	Dijalog d;
+	d.rok = std::chrono::steady_clock::now() + std::chrono::seconds(kRok);
 	int in[2] = {ulaz, -1}, out[2] = {-1, izlaz}, err[2] = {-1, -1};
 	bool ok = (ulaz >= 0 || pipe(in) == 0) && (izlaz >= 0 || pipe(out) == 0) && pipe(err) == 0;
 	std::string zasto = ok ? "" : std::string("pipe: ") + std::strerror(errno);
@@ -359,7 +378,7 @@ std::string CitajDo(Dijalog &d, const std::string &kraj, bool &ok, int ms)
 	while (procitano.size() < kraj.size() ||
 	       procitano.compare(procitano.size() - kraj.size(), kraj.size(), kraj) != 0) {
 		struct pollfd p = {d.od, POLLIN, 0};
-		if (poll(&p, 1, ms) <= 0)
+		if (poll(&p, 1, std::min(ms, Ostalo(d.rok))) <= 0)
 			return procitano;
 		ssize_t n = read(d.od, buf, sizeof buf);
 		if (n <= 0)
@@ -374,10 +393,47 @@ Ishod Zavrsi(Dijalog &d)
 {
 	Zatvori(d.ka);
 	Ishod ishod;
-	Sacekaj(d.pid, ishod, true);
+	// The child is read while it runs, so that a full pipe cannot hold it,
+	// and killed at the exchange's deadline.
+	while (d.pid > 0 && !Sacekaj(d.pid, ishod, false)) {
+		int ostalo = Ostalo(d.rok);
+		if (ostalo <= 0) {
+			kill(d.pid, SIGKILL);
+			ishod.istekao = true;
+			Sacekaj(d.pid, ishod, true);
+			break;
+		}
+		struct pollfd p[2] = {{d.od, POLLIN, 0}, {d.greske, POLLIN, 0}};
+		if (poll(p, 2, std::min(ostalo, kKorak)) > 0) {
+			if (p[0].revents != 0)
+				Pokupi(d.od, ishod.izlaz);
+			if (p[1].revents != 0)
+				Pokupi(d.greske, ishod.greske);
+		}
+	}
+	d.pid = -1;
 	Isprazni(d.od, ishod.izlaz);
 	Isprazni(d.greske, ishod.greske);
 	return ishod;
+}
+
+Dijalog::Dijalog(Dijalog &&d) noexcept
+    : pid(std::exchange(d.pid, -1)), ka(std::exchange(d.ka, -1)), od(std::exchange(d.od, -1)),
+      greske(std::exchange(d.greske, -1)), rok(d.rok)
+{
+}
+
+// A dialogue left as it was, by a test that stopped early: its descriptors
+// closed, its child killed and waited for.
+Dijalog::~Dijalog()
+{
+	for (int *fd : {&ka, &od, &greske})
+		Zatvori(*fd);
+	if (pid > 0) {
+		kill(pid, SIGKILL);
+		Ishod ishod;
+		Sacekaj(pid, ishod, true);
+	}
 }
 
 std::string Procitaj(const std::string &putanja)

@@ -3,6 +3,7 @@
 #ifndef POKRETANJE_H
 #define POKRETANJE_H
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -57,16 +58,25 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 // stderr, when it could not be started.
 struct Dijalog {
 	int pid = -1;
-	int ka = -1;     // write end of the child's stdin
-	int od = -1;     // read end of the child's stdout
-	int greske = -1; // read end of the child's stderr
+	int ka = -1;                               // write end of the child's stdin
+	int od = -1;                               // read end of the child's stdout
+	int greske = -1;                           // read end of the child's stderr
+	std::chrono::steady_clock::time_point rok; // the whole exchange's deadline, kRok on
+
+	Dijalog() = default;
+	Dijalog(Dijalog &&d) noexcept;
+	Dijalog(const Dijalog &) = delete;
+	Dijalog &operator=(const Dijalog &) = delete;
+	~Dijalog();
 };
 Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz = -1, int izlaz = -1,
                 bool bezSigpipe = false);
-// Reads from the child until the text read so far ends with kraj, or timeout.
-// Returns what was read; false in ok when the child closed or time ran out.
+// Reads from the child until the text read so far ends with kraj, or no byte
+// came for ms, or the exchange's deadline passed.  Returns what was read;
+// false in ok when the child closed or time ran out.
 std::string CitajDo(Dijalog &d, const std::string &kraj, bool &ok, int ms = kRok * 1000);
-// Closes the child's stdin, waits for it and reads its stderr.
+// Closes the child's stdin and waits for it, reading what it writes, until the
+// exchange's deadline, when it is killed (istekao).
 Ishod Zavrsi(Dijalog &d);
 
 // Reads a whole file; empty when it cannot be read.
