@@ -65,8 +65,7 @@ set(MUSL_LINK_LIBRARIES
     ${MUSL_LIB}/libc.a ${libgcc} ${gcc_crtendS.o} ${MUSL_LIB}/crtn.o)
 
 # The program's own sources, compiled once for every static target.
-add_library(procesor_musl OBJECT src/procesor.cpp src/citanje.cpp src/navod.cpp src/red.cpp
-            src/cena.cpp src/konzola.cpp)
+add_library(procesor_musl OBJECT ${PROCESORI_IZVORI})
 target_include_directories(procesor_musl PUBLIC src)
 target_compile_options(procesor_musl PRIVATE ${MUSL_COMPILE_OPTIONS})
 target_link_libraries(procesor_musl PRIVATE procesori_upozorenja procesori_program)

@@ -10,7 +10,8 @@
 // catalogue at every one of a thousand entries) is not tried: it would take
 // seconds and find nothing that a shorter one does not.
 //
-// The console stands on memory here: a session writes no descriptor.
+// The console stands on memory here (memorija.h): a session writes no
+// descriptor.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,7 @@
 
 #include "konzola.h"
 #include "lanac.h"
+#include "memorija.h"
 #include "model.h"
 #include "procesor.h"
 
@@ -72,15 +74,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	m.duzina = ulaz.size();
 	m.uzeto = 0;
 	m.upisano = m.upisanoGresaka = 0;
-	Standardna().Povezi(0, 1);
-	Procesor *glava = new (std::nothrow) Procesor(nullptr);
+	Konzola *konzola = new (std::nothrow) Konzola(0, 1);
+	Procesor *glava =
+	        konzola == nullptr ? nullptr : new (std::nothrow) Procesor(nullptr, *konzola);
 	if (glava == nullptr)
 		std::abort();
 	if (!ProveriLanac(glava).empty())
 		std::abort();
 	najvise = std::max(najvise, glava->broj);
 	delete glava;
-	int status = Standardna().Zavrsi();
+	int status = konzola->Zavrsi();
+	delete konzola;
 
 	std::string izlaz(m.izlaz == nullptr ? "" : std::string(m.izlaz, m.upisano));
 	std::string greske(m.greske == nullptr ? "" : std::string(m.greske, m.upisanoGresaka));

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "navod.h"
+#include "red.h"
 
 namespace
 {
@@ -27,7 +28,7 @@ static_assert(kCuva <= Konzola::kPamti, "the console keeps the whole of a kept a
 constexpr size_t kNajduzi = sizeof "the record number  is not a whole number; the menu choice took "
                                    " of ; the dialogue ends" -
                             1 + 3 * kNavod;
-static_assert(kNajduzi <= Konzola::kRazlog, "the longest reason fits");
+static_assert(kNajduzi < Konzola::kRazlog, "the longest reason fits, with the byte a Red keeps");
 
 const char kNijeCeo[] = "is not a whole number";
 const char kNijeBroj[] = "is not a number";
@@ -64,13 +65,6 @@ size_t CeoZnak(const char *rec, size_t n, int dalje)
 		return i - 1 + duzina > n ? i - 1 : n;
 	}
 	return n;
-}
-
-// Appends n bytes of s at p; returns the end.
-char *Dodaj(char *p, const char *s, size_t n)
-{
-	std::memcpy(p, s, n);
-	return p + n;
 }
 
 // One answer being read: the bytes it takes go through here, and the first
@@ -154,10 +148,10 @@ private:
 
 bool Odgovor::Kraj(const char *sta)
 {
-	char razlog[Konzola::kRazlog];
-	char *p = Dodaj(razlog, "input ended before the ", 23);
-	p = Dodaj(p, sta, std::strlen(sta));
-	k.Pala(razlog, static_cast<size_t>(p - razlog));
+	char tekst[Konzola::kRazlog];
+	Red razlog(tekst);
+	razlog.Nadovezi("input ended before the ").Nadovezi(sta);
+	k.Pala(razlog.Pocetak(), razlog.Duzina());
 	return false;
 }
 
@@ -172,12 +166,11 @@ bool Odgovor::Odbij(const char *sta, const char *zasto)
 	for (size_t i = 0; i < m && !Razmak(static_cast<unsigned char>(ostatak[i])); i++)
 		rec[n++] = ostatak[i];
 
-	char razlog[Konzola::kRazlog];
-	char *p = Dodaj(razlog, "the ", 4);
-	p = Dodaj(p, sta, std::strlen(sta));
-	p = Navedi(Dodaj(p, " ", 1), rec, n);
-	p = Dodaj(p, " ", 1);
-	p = Dodaj(p, zasto, std::strlen(zasto));
+	char tekst[Konzola::kRazlog];
+	Red razlog(tekst);
+	razlog.Nadovezi("the ").Nadovezi(sta).Nadovezi(" ");
+	Navedi(razlog, rec, n);
+	razlog.Nadovezi(" ").Nadovezi(zasto);
 	const Konzola::Poslednji &pre = k.Prethodni();
 	if (!razmak && pre.n > 0) {
 		char cela[kCuva];
@@ -185,13 +178,13 @@ bool Odgovor::Odbij(const char *sta, const char *zasto)
 		std::memcpy(cela, pre.rec, deo);
 		size_t dodato = std::min(n, kCuva - deo);
 		std::memcpy(cela + deo, rec, dodato);
-		p = Dodaj(p, "; the ", 6);
-		p = Dodaj(p, pre.sta, std::strlen(pre.sta));
-		p = Navedi(Dodaj(p, " took ", 6), pre.rec, deo);
-		p = Navedi(Dodaj(p, " of ", 4), cela, deo + dodato);
+		razlog.Nadovezi("; the ").Nadovezi(pre.sta).Nadovezi(" took ");
+		Navedi(razlog, pre.rec, deo);
+		razlog.Nadovezi(" of ");
+		Navedi(razlog, cela, deo + dodato);
 	}
-	p = Dodaj(p, "; the dialogue ends", 19);
-	k.Pala(razlog, static_cast<size_t>(p - razlog));
+	razlog.Nadovezi("; the dialogue ends");
+	k.Pala(razlog.Pocetak(), razlog.Duzina());
 	return false;
 }
 
@@ -205,7 +198,7 @@ struct Decimale {
 	bool ima = false; // any digit at all, zeros included
 
 	// Takes the next digit of the number; uCelom says it stands before the point.
-	void Dodaj(int c, bool uCelom)
+	void DodajCifru(int c, bool uCelom)
 	{
 		ima = true;
 		if (n == 0 && c == 0) {
@@ -349,7 +342,7 @@ bool CitajCenu(Konzola &k, double &cena)
 	bool minus = o.Znak(c);
 	bool tacka = false;
 	for (;;) {
-		if (o.Cifre(c, [&](int cifra) { d.Dodaj(cifra, !tacka); }))
+		if (o.Cifre(c, [&](int cifra) { d.DodajCifru(cifra, !tacka); }))
 			continue;
 		if (c != '.' || tacka)
 			break;

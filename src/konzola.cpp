@@ -5,142 +5,78 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+
+#include "red.h"
+#include "sistem.h"
 
 // The one place where the platforms differ.  Windows' C runtime gives
 // descriptors that are never non-blocking, so there is nothing to wait for;
 // standard input is read in binary mode, so that the offset left behind
 // counts the file's own bytes, and a Ctrl-Z ends the input as its text mode
 // would have it.  Output stays in text mode: every line ends in CR LF there.
-#if defined(PROCESORI_U_MEMORIJI)
-#include <cstdlib>
-
-Memorija memorija;
-
-namespace
-{
-
-long Procitaj(int, char *buf, size_t n)
-{
-	n = std::min(n, memorija.duzina - memorija.uzeto);
-	std::memcpy(buf, memorija.ulaz + memorija.uzeto, n);
-	memorija.uzeto += n;
-	return static_cast<long>(n);
-}
-
-// Appends n bytes to buf, grown as needed; -1 with ENOMEM when it cannot be.
-long Dodaj(char *&buf, size_t &upisano, size_t &mesta, const char *s, size_t n)
-{
-	if (upisano + n > mesta) {
-		size_t vise = std::max(2 * mesta, upisano + n + 4096);
-		char *novi = static_cast<char *>(std::realloc(buf, vise));
-		if (novi == nullptr) {
-			errno = ENOMEM;
-			return -1;
-		}
-		buf = novi;
-		mesta = vise;
-	}
-	std::memcpy(buf + upisano, s, n);
-	upisano += n;
-	return static_cast<long>(n);
-}
-
-long Upisi(int fd, const char *buf, size_t n)
-{
-	Memorija &m = memorija;
-	return fd == 1 ? Dodaj(m.izlaz, m.upisano, m.mesta, buf, n)
-	               : Dodaj(m.greske, m.upisanoGresaka, m.mestaGresaka, buf, n);
-}
-
-void Premotaj(int, long nazad)
-{
-	memorija.uzeto -= static_cast<size_t>(nazad);
-}
-
-bool Sacekaj(int, bool)
-{
-	return false;
-}
-
-void Pripremi(int)
-{
-}
-
-size_t Tekst(const char *, size_t n)
-{
-	return n;
-}
-
-} // namespace
-#elif defined(_WIN32)
+// The fuzz build brings its own calls, over memory.
+#if defined(_WIN32)
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 
 namespace
 {
-
 constexpr char kCtrlZ = '\x1a';
+}
 
-long Procitaj(int fd, char *buf, size_t n)
+long sistem::CitajJednom(int fd, char *buf, size_t n)
 {
 	return _read(fd, buf, static_cast<unsigned>(n));
 }
 
-long Upisi(int fd, const char *buf, size_t n)
+long sistem::PisiJednom(int fd, const char *s, size_t n)
 {
-	return _write(fd, buf, static_cast<unsigned>(n));
+	return _write(fd, s, static_cast<unsigned>(n));
 }
 
-void Premotaj(int fd, long nazad)
+void sistem::VratiNazad(int fd, long nazad)
 {
 	_lseeki64(fd, -static_cast<long long>(nazad), SEEK_CUR);
 }
 
-bool Sacekaj(int, bool)
+bool sistem::CekajSpreman(int, bool)
 {
 	return false;
 }
 
-void Pripremi(int ulaz)
+void sistem::PripremiUlaz(int fd)
 {
-	_setmode(ulaz, _O_BINARY);
+	_setmode(fd, _O_BINARY);
 }
 
-// How many of the n bytes read are input: those before a Ctrl-Z.
-size_t Tekst(const char *buf, size_t n)
+// The bytes before a Ctrl-Z.
+size_t sistem::BajtovaUlaza(const char *buf, size_t n)
 {
 	const void *z = std::memchr(buf, kCtrlZ, n);
 	return z == nullptr ? n : static_cast<size_t>(static_cast<const char *>(z) - buf);
 }
-
-} // namespace
-#else
+#elif !defined(PROCESORI_U_MEMORIJI)
 #include <poll.h>
 #include <unistd.h>
 
-namespace
-{
-
-long Procitaj(int fd, char *buf, size_t n)
+long sistem::CitajJednom(int fd, char *buf, size_t n)
 {
 	return static_cast<long>(read(fd, buf, n));
 }
 
-long Upisi(int fd, const char *buf, size_t n)
+long sistem::PisiJednom(int fd, const char *s, size_t n)
 {
-	return static_cast<long>(write(fd, buf, n));
+	return static_cast<long>(write(fd, s, n));
 }
 
-void Premotaj(int fd, long nazad)
+void sistem::VratiNazad(int fd, long nazad)
 {
 	lseek(fd, -static_cast<off_t>(nazad), SEEK_CUR);
 }
 
-// After a failed call: when it failed with EAGAIN, which only a non-blocking
-// descriptor gives and is no fault, waits until fd can be read (or written)
-// and says to try again.
-bool Sacekaj(int fd, bool pise)
+bool sistem::CekajSpreman(int fd, bool pise)
 {
 	if (errno != EAGAIN && errno != EWOULDBLOCK)
 		return false;
@@ -151,30 +87,26 @@ bool Sacekaj(int fd, bool pise)
 	return true;
 }
 
-void Pripremi(int)
+void sistem::PripremiUlaz(int)
 {
 }
 
-size_t Tekst(const char *, size_t n)
+size_t sistem::BajtovaUlaza(const char *, size_t n)
 {
 	return n;
 }
-
-} // namespace
 #endif
 
 namespace
 {
-
-Konzola standardna(0, 1);
 
 // Reads up to n bytes, again when interrupted, and waits while none are
 // ready; returns what read gave: bytes read, 0 at the end, -1 with errno.
 long CitajUporno(int fd, char *buf, size_t n)
 {
 	for (;;) {
-		long k = Procitaj(fd, buf, n);
-		if (k >= 0 || (errno != EINTR && !Sacekaj(fd, false)))
+		long k = sistem::CitajJednom(fd, buf, n);
+		if (k >= 0 || (errno != EINTR && !sistem::CekajSpreman(fd, false)))
 			return k;
 	}
 }
@@ -185,26 +117,17 @@ long CitajUporno(int fd, char *buf, size_t n)
 int PisiSve(int fd, const char *s, size_t n)
 {
 	while (n > 0) {
-		long k = Upisi(fd, s, n);
+		long k = sistem::PisiJednom(fd, s, n);
 		if (k > 0) {
 			s += k;
 			n -= static_cast<size_t>(k);
 		} else if (k == 0) {
 			return EIO;
-		} else if (errno != EINTR && !Sacekaj(fd, true)) {
+		} else if (errno != EINTR && !sistem::CekajSpreman(fd, true)) {
 			return errno != 0 ? errno : EIO;
 		}
 	}
 	return 0;
-}
-
-// Appends n bytes of s to the line at buf, of room bytes, which holds duzina
-// bytes already; what does not fit, with room for the newline, is dropped.
-void Dopisi(char *buf, size_t room, size_t &duzina, const char *s, size_t n)
-{
-	n = std::min(n, room - 1 - duzina);
-	std::memcpy(buf + duzina, s, n);
-	duzina += n;
 }
 
 // The text of an error that a read or a write gives, in the same words
@@ -246,44 +169,25 @@ const char *Opis(int greska)
 
 // Writes "procesori: sta[: the error's text]" and a newline to standard
 // error, in one write; returns 1.
-int Prijavi(const char *sta, size_t n, int greska)
+int Prijavi(std::string_view sta, int greska)
 {
-	char red[Konzola::kRazlog + 128];
-	size_t duzina = 0;
-	Dopisi(red, sizeof red, duzina, "procesori: ", 11);
-	Dopisi(red, sizeof red, duzina, sta, n);
-	if (greska != 0) {
-		const char *tekst = Opis(greska);
-		Dopisi(red, sizeof red, duzina, ": ", 2);
-		Dopisi(red, sizeof red, duzina, tekst, std::strlen(tekst));
-	}
-	red[duzina++] = '\n';
-	PisiSve(2, red, duzina);
+	char tekst[Konzola::kRazlog + 128];
+	Red red(tekst);
+	red.Nadovezi("procesori: ").Nadovezi(sta);
+	if (greska != 0)
+		red.Nadovezi(": ").Nadovezi(Opis(greska));
+	red.KrajReda();
+	PisiSve(2, red.Pocetak(), red.Duzina());
 	return 1;
-}
-
-template <size_t N> int Prijavi(const char (&sta)[N], int greska)
-{
-	return Prijavi(sta, N - 1, greska);
 }
 
 } // namespace
 
 Konzola::Konzola(int ulaz, int izlaz)
+    : ulaz(ulaz), izlaz(izlaz), od(0), dokle(0), iza(0), kraj(false), pala(false),
+      bezMemorije(false), greskaPisanja(0), greskaCitanja(0), razlogN(0), prethodni()
 {
-	Povezi(ulaz, izlaz);
-}
-
-void Konzola::Povezi(int ulaz, int izlaz)
-{
-	this->ulaz = ulaz;
-	this->izlaz = izlaz;
-	od = dokle = iza = 0;
-	kraj = pala = bezMemorije = false;
-	greskaPisanja = greskaCitanja = 0;
-	razlogN = 0;
-	prethodni.n = 0;
-	Pripremi(ulaz);
+	sistem::PripremiUlaz(ulaz);
 }
 
 // Reads the next bytes of input into the empty buffer; returns the first, or
@@ -300,7 +204,7 @@ int Konzola::Dopuni()
 			kraj = true;
 			break;
 		}
-		dokle = Tekst(buf, static_cast<size_t>(n));
+		dokle = sistem::BajtovaUlaza(buf, static_cast<size_t>(n));
 		iza = static_cast<size_t>(n) - dokle;
 		kraj = iza > 0;
 		if (dokle > 0)
@@ -349,7 +253,7 @@ void Konzola::NemaMemorije()
 
 int Konzola::Zavrsi()
 {
-	Premotaj(ulaz, static_cast<long>(dokle - od + iza));
+	sistem::VratiNazad(ulaz, static_cast<long>(dokle - od + iza));
 	if (greskaPisanja != 0)
 		return Prijavi("write error", greskaPisanja);
 	if (bezMemorije)
@@ -357,11 +261,6 @@ int Konzola::Zavrsi()
 	if (greskaCitanja != 0)
 		return Prijavi("read error", greskaCitanja);
 	if (razlogN != 0)
-		return Prijavi(razlog, razlogN, 0);
+		return Prijavi({razlog, razlogN}, 0);
 	return 0;
-}
-
-Konzola &Standardna()
-{
-	return standardna;
 }

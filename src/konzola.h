@@ -28,10 +28,6 @@ public:
 	Konzola(const Konzola &) = delete;
 	Konzola &operator=(const Konzola &) = delete;
 
-	// Points the console at these descriptors, with nothing read, written or
-	// failed yet.
-	void Povezi(int ulaz, int izlaz);
-
 	// The next byte of input, not yet taken; -1 once input has ended.
 	int Vidi()
 	{
@@ -112,25 +108,5 @@ private:
 	char razlog[kRazlog]; // why an answer did not read
 	char buf[kBafer];
 };
-
-// The console of the dialogue: standard input and standard output, unless it
-// is pointed elsewhere with Povezi.
-Konzola &Standardna();
-
-#ifdef PROCESORI_U_MEMORIJI
-// The fuzz build's descriptors stand on memory, to try inputs by the thousand
-// a second: descriptor 0 reads ulaz, descriptors 1 and 2 append to izlaz and
-// greske, which grow with malloc and belong to whoever set them up.
-struct Memorija {
-	const char *ulaz;
-	size_t duzina; // bytes of ulaz
-	size_t uzeto;  // of them read so far: the input's offset
-	char *izlaz;
-	size_t upisano, mesta;
-	char *greske;
-	size_t upisanoGresaka, mestaGresaka;
-};
-extern Memorija memorija;
-#endif
 
 #endif

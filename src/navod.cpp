@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace
 {
@@ -43,17 +42,17 @@ bool Skriven(uint32_t z)
 
 } // namespace
 
-// Writes the n bytes of rec at p in double quotes, as a terminal may show
+// Appends the n bytes of rec to red in double quotes, as a terminal may show
 // them: printable ASCII as it is, with " and \ escaped, a well-formed UTF-8
 // character from U+00A0 on unless it is hidden, and every other byte as \xHH.
 // A byte that begins no well-formed character stands alone.  The characters
 // that fit in the first kPrikaz bytes are shown, none split, whether shown as
 // they are or escaped; ... follows when there are more than kPrikaz bytes.
-// At most kNavod bytes; returns the end.
-char *Navedi(char *p, const char *rec, size_t n)
+// At most kNavod bytes.
+void Navedi(Red &red, const char *rec, size_t n)
 {
 	const auto *s = reinterpret_cast<const unsigned char *>(rec);
-	*p++ = '"';
+	red.Nadovezi("\"");
 	for (size_t i = 0; i < n;) {
 		uint32_t znak = 0;
 		size_t duzina = std::max<size_t>(Utf8(s + i, n - i, znak), 1);
@@ -61,23 +60,20 @@ char *Navedi(char *p, const char *rec, size_t n)
 			break;
 		if (s[i] >= 0x20 && s[i] < 0x7F) {
 			if (s[i] == '"' || s[i] == '\\')
-				*p++ = '\\';
-			*p++ = static_cast<char>(s[i]);
+				red.Nadovezi("\\");
+			red.Nadovezi({rec + i, 1});
 		} else if (duzina > 1 && znak >= 0xA0 && !Skriven(znak)) {
-			std::memcpy(p, rec + i, duzina);
-			p += duzina;
+			red.Nadovezi({rec + i, duzina});
 		} else {
 			for (size_t j = i; j < i + duzina; j++) {
 				const char *hex = "0123456789abcdef";
 				char x[4] = {'\\', 'x', hex[s[j] >> 4], hex[s[j] & 15]};
-				std::memcpy(p, x, 4);
-				p += 4;
+				red.Nadovezi({x, 4});
 			}
 		}
 		i += duzina;
 	}
 	if (n > kPrikaz)
-		p = std::fill_n(p, 3, '.');
-	*p++ = '"';
-	return p;
+		red.Nadovezi("...");
+	red.Nadovezi("\"");
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "citanje.h"
+#include "konzola.h"
 #include "red.h"
 
 namespace
@@ -23,15 +24,21 @@ constexpr std::string_view kMeni[] = {
         "\n"sv,
 };
 
-// Writes the record line of r with number redniBroj.
+// Bytes of a record line's buffer: the longest line, with a name of 255
+// bytes, is under 400.
+constexpr size_t kRed = 512;
+
+// Writes the record line of r with number redniBroj, in one write.
 void IspisiRed(const Procesor *r, int32_t redniBroj)
 {
-	Red red;
-	red.Tekst("NO: ").Ceo(redniBroj);
-	red.Tekst(" | Naziv procesora: ").Tekst(r->naziv, std::strlen(r->naziv));
-	red.Tekst(" | Brzina procesora: ").Ceo(r->brzina);
-	red.Tekst(" | Cena procesora: ").Tekst(r->cenaTekst, std::strlen(r->cenaTekst));
-	red.Posalji(Standardna());
+	char tekst[kRed];
+	Red red(tekst);
+	red.Nadovezi("NO: ").Ceo(redniBroj);
+	red.Nadovezi(" | Naziv procesora: ").Nadovezi(r->naziv);
+	red.Nadovezi(" | Brzina procesora: ").Ceo(r->brzina);
+	red.Nadovezi(" | Cena procesora: ").Nadovezi(r->cenaTekst);
+	red.KrajReda();
+	r->konzola->Pisi(red.Pocetak(), red.Duzina());
 }
 
 // Asks the three questions of a new record and stores each answer that reads.
@@ -75,10 +82,10 @@ void PoBajtu(Procesor *const *od, Procesor **kuda, int32_t n, int pomak)
 // construction ends; a record only gets its name buffer.  A failed allocation
 // leaves the pointer empty: DodajNaKraj destroys such a record, and a head
 // without its table or name runs no menu and tells the console so.
-Procesor::Procesor(Procesor *prethodni)
+Procesor::Procesor(Procesor *prethodni, Konzola &konzola)
     : poredak(nullptr), najveca(0), granica(0), indeks(0), broj(0), prethodni(prethodni),
       sledeci(nullptr), poslednji(this), naziv(new (kBezIzuzetka) char[kNaziv]), brzina(0), cena(0),
-      cenaTekst("0")
+      cenaTekst("0"), konzola(&konzola)
 {
 	if (naziv != nullptr)
 		naziv[0] = '\0';
@@ -88,7 +95,7 @@ Procesor::Procesor(Procesor *prethodni)
 	if (poredak != nullptr && naziv != nullptr)
 		Meni();
 	else
-		Standardna().NemaMemorije();
+		konzola.NemaMemorije();
 }
 
 // A head frees its whole chain, one record at a time, then its own buffers.
@@ -162,7 +169,7 @@ Procesor *Procesor::DodajNaKraj()
 	Procesor *kraj = this;
 	while (kraj->sledeci != nullptr)
 		kraj = kraj->sledeci;
-	Procesor *novi = new (kBezIzuzetka) Procesor(kraj);
+	Procesor *novi = new (kBezIzuzetka) Procesor(kraj, *konzola);
 	if (novi != nullptr && novi->naziv == nullptr) {
 		delete novi;
 		return nullptr;
@@ -261,7 +268,7 @@ void Procesor::Trazi(Procesor *glava, int32_t broj)
 // menu letters.
 void Procesor::Meni()
 {
-	Konzola &k = Standardna();
+	Konzola &k = *konzola;
 	for (;;) {
 		for (std::string_view red : kMeni)
 			k.Pisi(red.data(), red.size());

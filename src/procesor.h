@@ -7,6 +7,8 @@
 
 #include "cena.h"
 
+class Konzola;
+
 // The tag of every allocation the program makes: a failed one gives nullptr.
 constexpr std::nothrow_t kBezIzuzetka{};
 
@@ -15,7 +17,8 @@ constexpr std::nothrow_t kBezIzuzetka{};
 // of the speed listing, and its construction runs the menu.  Every other
 // instance is a record in a doubly linked chain that starts at the head's
 // sledeci, in the order the records were added; the head's prethodni and the
-// last record's sledeci are empty.
+// last record's sledeci are empty.  The head and its records share one
+// console, where the menu and the listings are written.
 class Procesor
 {
 public:
@@ -36,8 +39,11 @@ public:
 	int32_t brzina;        // speed, no unit
 	float cena;            // price, no currency
 	char cenaTekst[kCena]; // the price as the listings write it
+	Konzola *konzola;      // the dialogue's console, the head's for every record
 
-	explicit Procesor(Procesor *prethodni);
+	// A head when prethodni is empty, which runs the dialogue over konzola;
+	// a record after prethodni otherwise, on the same console.
+	Procesor(Procesor *prethodni, Konzola &konzola);
 	~Procesor();
 	Procesor(const Procesor &) = delete;
 	Procesor &operator=(const Procesor &) = delete;

@@ -1,45 +1,49 @@
-// red.h: one line of output being formed, with the whole numbers the listings
-// write.
+// red.h: text being formed from pieces in a fixed buffer: a line of output,
+// the reason an answer did not read, the line on standard error.
 #ifndef RED_H
 #define RED_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
-class Konzola;
-
-// A line in a fixed buffer; what does not fit is dropped, and room for the
-// newline is always kept.  The longest line the program writes is under 400
-// bytes.
+// Text in a buffer its owner gives, of a size fixed there.  What does not fit
+// is dropped, a whole number whole, and one byte is always left for the
+// newline that ends a line: no piece can write past the buffer's end.
 class Red
 {
 public:
-	static constexpr size_t kBajtova = 512;
-
-	// Appends k bytes of s; inline, so that a fixed text's copy is a few
-	// moves.
-	Red &Tekst(const char *s, size_t k)
+	template <size_t N> explicit Red(char (&buf)[N]) : buf(buf), mesta(N - 1)
 	{
-		if (k > sizeof buf - 1 - n)
-			k = sizeof buf - 1 - n;
-		std::memcpy(buf + n, s, k);
+		static_assert(N > 1, "room for a byte and the newline");
+	}
+	Red(const Red &) = delete;
+	Red &operator=(const Red &) = delete;
+
+	// Appends as much of s as fits; inline, so that a fixed text's copy
+	// is a few moves.
+	Red &Nadovezi(std::string_view s)
+	{
+		size_t k = std::min(s.size(), mesta - n);
+		std::memcpy(buf + n, s.data(), k);
 		n += k;
 		return *this;
 	}
-	template <size_t N> Red &Tekst(const char (&s)[N])
+	// Appends the decimal digits of broj, with its sign, when they all fit.
+	Red &Ceo(int32_t broj);
+	// Ends the line with its newline, in the byte kept for it; nothing is
+	// appended after it, and a second call does nothing.
+	Red &KrajReda()
 	{
-		if (N - 1 > sizeof buf - 1 - n)
-			return Tekst(s, sizeof buf - 1 - n);
-		std::memcpy(buf + n, s, N - 1);
-		n += N - 1;
+		if (!zavrsen)
+			buf[n++] = '\n';
+		zavrsen = true;
+		mesta = n;
 		return *this;
 	}
-	Red &Ceo(int32_t broj);
-	// Ends the line with its newline and writes it to k in one write.
-	void Posalji(Konzola &k);
 
-	// What the line holds so far, for the tests.
 	const char *Pocetak() const
 	{
 		return buf;
@@ -50,8 +54,10 @@ public:
 	}
 
 private:
-	char buf[kBajtova];
+	char *buf;
+	size_t mesta; // bytes the text may take
 	size_t n = 0;
+	bool zavrsen = false; // the newline is in
 };
 
 #endif

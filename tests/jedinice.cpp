@@ -25,20 +25,20 @@ namespace
 class Katalog : public testing::Test
 {
 protected:
-	NaKanalu konzola{""};
-	Procesor *glava = new Procesor(nullptr);
+	NaKonzoli kanal{""};
+	Procesor *glava = new Procesor(nullptr, kanal.konzola);
 
 	void SetUp() override
 	{
 		ASSERT_NE(glava->poredak, nullptr);
-		konzola.Uzmi();
+		kanal.Uzmi();
 	}
 	void TearDown() override
 	{
 		delete glava;
 	}
 
-	Procesor *Dodaj(const std::string &naziv, int32_t brzina)
+	Procesor *Unesi(const std::string &naziv, int32_t brzina)
 	{
 		Procesor *r = glava->Dodaj();
 		EXPECT_NE(r, nullptr);
@@ -61,7 +61,7 @@ protected:
 	std::vector<std::string> PoBrzini()
 	{
 		glava->PregledPoBrzini();
-		std::istringstream redovi(konzola.Uzmi());
+		std::istringstream redovi(kanal.Uzmi());
 		std::vector<std::string> imena;
 		std::string red;
 		for (int broj = 1; std::getline(redovi, red); broj++) {
@@ -80,9 +80,9 @@ using Imena = std::vector<std::string>;
 TEST_F(Katalog, DodavanjeNizeZapiseRedom)
 {
 	EXPECT_EQ(Lanac(), Imena{});
-	Dodaj("A", 1);
-	Dodaj("B", 2);
-	Dodaj("C", 3);
+	Unesi("A", 1);
+	Unesi("B", 2);
+	Unesi("C", 3);
 	EXPECT_EQ(Lanac(), (Imena{"A", "B", "C"}));
 	EXPECT_EQ(glava->sledeci->sledeci->sledeci->sledeci, nullptr);
 }
@@ -106,12 +106,12 @@ TEST_P(BrisanjeIzLanca, LanacOstajeIspravan)
 {
 	const Brisanje &b = GetParam();
 	for (int i = 0; i < b.zapisa; i++)
-		Dodaj(std::string(1, static_cast<char>('A' + i)), i);
+		Unesi(std::string(1, static_cast<char>('A' + i)), i);
 	for (int32_t p : b.pozicije)
 		glava->Brisi(p);
 	EXPECT_EQ(Lanac(), b.ostaje);
 	// A record added now goes after every remaining one.
-	Dodaj("N", 0);
+	Unesi("N", 0);
 	Imena posle = b.ostaje;
 	posle.push_back("N");
 	EXPECT_EQ(Lanac(), posle);
@@ -128,22 +128,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Katalog, ZapisNijeGlava)
 {
-	Procesor *a = Dodaj("A", 1);
-	Dodaj("B", 2);
+	Procesor *a = Unesi("A", 1);
+	Unesi("B", 2);
 	// A count of its own, so that only being a record stops it.
 	a->broj = 2;
 	EXPECT_EQ(a->Dodaj(), nullptr);
 	a->Brisi(1);
 	a->PregledPoBrzini();
 	EXPECT_EQ(Lanac(), (Imena{"A", "B"}));
-	EXPECT_EQ(konzola.Uzmi(), "");
+	EXPECT_EQ(kanal.Uzmi(), "");
 }
 
 // A position before the start of the walk is never met: nothing is unlinked.
 TEST_F(Katalog, IzdvojiNeNalaziPozicijuIspredPocetka)
 {
-	Dodaj("A", 1);
-	Dodaj("B", 2);
+	Unesi("A", 1);
+	Unesi("B", 2);
 	for (int32_t p : {0, -1, INT32_MIN, 3})
 		EXPECT_EQ(glava->sledeci->Izdvoji(1, p), nullptr) << p;
 	EXPECT_EQ(Lanac(), (Imena{"A", "B"}));
@@ -163,14 +163,14 @@ TEST_F(Katalog, NoviZapisImaPraznoIme)
 
 TEST_F(Katalog, BrisanjeNaKrajuPaDodavanje)
 {
-	Dodaj("A", 1);
-	Dodaj("B", 2);
+	Unesi("A", 1);
+	Unesi("B", 2);
 	glava->Brisi(2);
-	Dodaj("C", 3);
+	Unesi("C", 3);
 	glava->Brisi(2);
 	glava->Brisi(1);
 	EXPECT_EQ(glava->poslednji, glava);
-	Dodaj("D", 4);
+	Unesi("D", 4);
 	EXPECT_EQ(glava->sledeci, glava->poslednji);
 	EXPECT_EQ(Lanac(), Imena{"D"});
 }
@@ -206,7 +206,7 @@ TEST_F(Katalog, PoBrziniKaoOdabirPoOdabirNaSlucajnimListama)
 				b = ivice[slucaj() % 8];
 			else
 				b = static_cast<int32_t>(slucaj() % 70000) - 2000;
-			Dodaj("z" + std::to_string(ime++), b);
+			Unesi("z" + std::to_string(ime++), b);
 		}
 		int brisi = static_cast<int>(slucaj() % 60);
 		for (int i = 0; i < brisi && glava->broj > 0; i++)
@@ -224,11 +224,11 @@ TEST_F(Katalog, PoBrziniKaoOdabirPoOdabirNaSlucajnimListama)
 TEST_F(Katalog, PoBrziniNaGraniciTabele)
 {
 	for (int i = 0; i < 1023; i++)
-		Dodaj("z" + std::to_string(i), i % 7);
+		Unesi("z" + std::to_string(i), i % 7);
 	Imena sve = PoBrzini();
 	EXPECT_EQ(sve.size(), 1023u);
 	EXPECT_EQ(sve, Odabir(glava));
-	Dodaj("z1023", 3);
+	Unesi("z1023", 3);
 	EXPECT_EQ(PoBrzini(), Imena{});
 	glava->Brisi(1024);
 	EXPECT_EQ(PoBrzini(), sve);
@@ -236,9 +236,10 @@ TEST_F(Katalog, PoBrziniNaGraniciTabele)
 
 // A whole dialogue on text; returns the head after the menu ended.
 struct Sesija {
-	NaKanalu konzola;
+	NaKonzoli kanal;
 	Procesor *glava;
-	explicit Sesija(const std::string &ulaz) : konzola(ulaz), glava(new Procesor(nullptr))
+	explicit Sesija(const std::string &ulaz)
+	    : kanal(ulaz), glava(new Procesor(nullptr, kanal.konzola))
 	{
 	}
 	~Sesija()
@@ -280,33 +281,6 @@ INSTANTIATE_TEST_SUITE_P(Tabela, CitanjeOdgovora,
                                          Citanje{"a A 3", "A", 3, 0},
                                          Citanje{"a \t\r\n A\v\f 3 4", "A", 3, 4},
                                          Citanje{"a Beta Dva 3000 5", "Beta", 0, 0}));
-
-// A console pointed at other descriptors starts afresh: what a session left
-// unread, and how it ended, are not carried into the next one.
-TEST(Konzola, PonovoPovezanaPocinjeIspocetka)
-{
-	{
-		Sesija prva("c x e REST");
-		EXPECT_EQ(prva.glava->broj, 0);
-	}
-	Sesija druga("a A 1 2\nb\ne\n");
-	ASSERT_EQ(druga.glava->broj, 1);
-	EXPECT_STREQ(druga.glava->sledeci->naziv, "A");
-	EXPECT_EQ(druga.konzola.Uzmi(), tekst::kMeni + tekst::kPitanja + "\n" + tekst::kMeni +
-	                                        tekst::Red(1, "A", 1, "2") + "\n" + tekst::kMeni);
-}
-
-// Nor is the answer read last: a failed word of the next session is not
-// taken for the rest of it.
-TEST(Konzola, PonovoPovezanaNePamtiPoslednjiOdgovor)
-{
-	NaKonzoli c("c");
-	char izbor = 0;
-	ASSERT_TRUE(CitajIzbor(c.konzola, izbor));
-	EXPECT_EQ(c.konzola.Prethodni().n, 1u);
-	c.konzola.Povezi(c.ulaz, c.izlaz);
-	EXPECT_EQ(c.konzola.Prethodni().n, 0u);
-}
 
 class CitanjeBrojeva : public testing::TestWithParam<Broj>
 {
@@ -652,7 +626,7 @@ namespace
 {
 
 // What the program writes for the price c.
-std::string Tekst(float c)
+std::string TekstCene(float c)
 {
 	char tekst[kCena];
 	size_t n = ZapisiCenu(tekst, c);
@@ -676,7 +650,7 @@ class OblikCene : public testing::TestWithParam<Oblik>
 
 TEST_P(OblikCene, KaoPrintfG)
 {
-	EXPECT_EQ(Tekst(GetParam().cena), GetParam().tekst);
+	EXPECT_EQ(TekstCene(GetParam().cena), GetParam().tekst);
 	// And so does the oracle of the other tests.
 	EXPECT_EQ(tekst::Cena(GetParam().cena), GetParam().tekst);
 }
@@ -712,47 +686,57 @@ TEST(OblikCene, OkoSvakogStepenaDeset)
 		if (static_cast<double>(ispod) >= granica)
 			ispod = std::nextafter(ispod, 0.0f);
 		float iznad = std::nextafter(ispod, HUGE_VALF);
-		EXPECT_EQ(Tekst(ispod), tekst::PoPravilu("999999", e));
-		EXPECT_EQ(Tekst(iznad), tekst::PoPravilu("100000", e + 1));
-		EXPECT_EQ(Tekst(-iznad), "-" + tekst::PoPravilu("100000", e + 1));
+		EXPECT_EQ(TekstCene(ispod), tekst::PoPravilu("999999", e));
+		EXPECT_EQ(TekstCene(iznad), tekst::PoPravilu("100000", e + 1));
+		EXPECT_EQ(TekstCene(-iznad), "-" + tekst::PoPravilu("100000", e + 1));
 		if (e >= -37) {
 			float stepen = std::strtof(("1e" + std::to_string(e)).c_str(), nullptr);
-			EXPECT_EQ(Tekst(stepen), tekst::PoPravilu("100000", e));
-			EXPECT_EQ(Tekst(std::nextafter(stepen, 0.0f)),
+			EXPECT_EQ(TekstCene(stepen), tekst::PoPravilu("100000", e));
+			EXPECT_EQ(TekstCene(std::nextafter(stepen, 0.0f)),
 			          tekst::PoPravilu("100000", e));
-			EXPECT_EQ(Tekst(std::nextafter(stepen, HUGE_VALF)),
+			EXPECT_EQ(TekstCene(std::nextafter(stepen, HUGE_VALF)),
 			          tekst::PoPravilu("100000", e));
 		}
 	}
 }
 
-// A line filled past its end keeps its first kBajtova - 1 bytes and room for
-// its newline; a number that no longer fits is dropped whole.
+// Text filled past its end keeps the buffer's first bytes, all but the one
+// kept for the newline; a number that no longer fits is dropped whole, and
+// nothing is added after the newline.
 TEST(Red, PunRedCuvaMestoZaKrajReda)
 {
-	NaKonzoli c("");
-	std::string dugo(600, 'x');
-	Red red;
-	red.Tekst(dugo.data(), Red::kBajtova - 3).Ceo(123);
-	EXPECT_EQ(red.Duzina(), Red::kBajtova - 3);
-	red.Ceo(7).Tekst(dugo.data(), dugo.size()).Ceo(5);
-	EXPECT_EQ(red.Duzina(), Red::kBajtova - 1);
-	red.Posalji(c.konzola);
-	EXPECT_EQ(c.Uzmi(), std::string(Red::kBajtova - 3, 'x') + "7x\n");
+	constexpr size_t kMesta = 64;
+	char tekst[kMesta + 1];
+	std::memset(tekst, '#', sizeof tekst);
+	std::string dugo(100, 'x');
+	Red red(tekst);
+	red.Nadovezi({dugo.data(), kMesta - 3}).Ceo(1234);
+	EXPECT_EQ(red.Duzina(), kMesta - 3);
+	red.Ceo(-12).Nadovezi(dugo).Ceo(5);
+	EXPECT_EQ(red.Duzina(), kMesta);
+	red.KrajReda().KrajReda().Nadovezi("y").Ceo(0);
+	EXPECT_EQ(std::string(red.Pocetak(), red.Duzina()), std::string(kMesta - 3, 'x') + "-12\n");
+	EXPECT_EQ(red.Pocetak(), tekst);
+
+	// Short of its end, the newline follows the text.
+	char kratak[8];
+	Red mali(kratak);
+	mali.Nadovezi("ab").Ceo(-7).KrajReda();
+	EXPECT_EQ(std::string(mali.Pocetak(), mali.Duzina()), "ab-7\n");
 }
 
 // A record's price and its text are set together, and the listing writes
 // the text.
 TEST_F(Katalog, CenaIspisujeSvojTekst)
 {
-	Procesor *r = Dodaj("A", 1);
+	Procesor *r = Unesi("A", 1);
 	std::string pocetak = "NO: 1 | Naziv procesora: A | Brzina procesora: 1 | Cena procesora: ";
 	glava->Ispisi(0);
-	EXPECT_EQ(konzola.Uzmi(), pocetak + "0\n");
+	EXPECT_EQ(kanal.Uzmi(), pocetak + "0\n");
 	r->PostaviCenu(1234567);
 	EXPECT_EQ(r->cena, 1234567);
 	glava->Ispisi(0);
-	EXPECT_EQ(konzola.Uzmi(), pocetak + "1.23457e+006\n");
+	EXPECT_EQ(kanal.Uzmi(), pocetak + "1.23457e+006\n");
 }
 
 } // namespace

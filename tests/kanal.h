@@ -1,5 +1,5 @@
-// kanal.h: the console over files in memory, for the unit tests and the fuzz
-// target: the input is given as text, the output collected as text.
+// kanal.h: the console over files in memory, for the unit tests: the input
+// is given as text, the output collected as text.
 #ifndef KANAL_H
 #define KANAL_H
 
@@ -9,7 +9,7 @@
 
 #include "konzola.h"
 
-// Files in memory, not on a disk: the fuzz target makes two for every input.
+// Files in memory, not on a disk.
 struct Kanal {
 	int ulaz = memfd_create("ulaz", 0);
 	int izlaz = memfd_create("izlaz", 0);
@@ -58,21 +58,6 @@ struct NaKonzoli : Kanal {
 	explicit NaKonzoli(const std::string &tekst) : Kanal(tekst)
 	{
 	}
-};
-
-// Points the dialogue's console at a Kanal for as long as it lives, then back
-// at standard input and output.
-struct NaKanalu : Kanal {
-	explicit NaKanalu(const std::string &tekst) : Kanal(tekst)
-	{
-		Standardna().Povezi(ulaz, izlaz);
-	}
-	~NaKanalu()
-	{
-		Standardna().Povezi(0, 1);
-	}
-	NaKanalu(const NaKanalu &) = delete;
-	NaKanalu &operator=(const NaKanalu &) = delete;
 };
 
 #endif

@@ -262,11 +262,11 @@ class Prekid : public testing::TestWithParam<std::tuple<std::string, std::string
 TEST_P(Prekid, SesijaJeIsta)
 {
 	std::string put = kTranskripti + "/" + std::get<1>(GetParam());
-	Ishod r = SaPrekidom(std::get<0>(GetParam()), Procitaj(put + ".in"));
-	std::string greske = Procitaj(put + ".err");
+	Ishod r = SaPrekidom(std::get<0>(GetParam()), Sadrzaj(put + ".in"));
+	std::string greske = Sadrzaj(put + ".err");
 	EXPECT_EQ(r.status, greske.empty() ? 0 : 1);
 	EXPECT_EQ(r.greske, greske);
-	EXPECT_EQ(r.izlaz, Procitaj(put + ".out"));
+	EXPECT_EQ(r.izlaz, Sadrzaj(put + ".out"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, Prekid,

@@ -105,8 +105,8 @@ class KvarUSvakojSesiji : public testing::TestWithParam<std::string>
 TEST_P(KvarUSvakojSesiji, SvakaAlokacijaRedom)
 {
 	std::string put = kTranskripti + "/" + GetParam();
-	std::string ulaz = Procitaj(put + ".in"), izlaz = Procitaj(put + ".out");
-	std::string greske = Procitaj(put + ".err");
+	std::string ulaz = Sadrzaj(put + ".in"), izlaz = Sadrzaj(put + ".out");
+	std::string greske = Sadrzaj(put + ".err");
 	std::vector<size_t> unosi; // where each entry's questions begin
 	for (size_t i = izlaz.find(tekst::kIme); i != std::string::npos;
 	     i = izlaz.find(tekst::kIme, i + 1))

@@ -135,7 +135,7 @@ void Zabelezi(int st, const rusage &ru, Ishod &ishod)
 
 // Waits for the child, pid > 0; with blokira false, only looks.  True once it
 // ended, or when there is no such child.
-bool Sacekaj(int pid, Ishod &ishod, bool blokira)
+bool SacekajDete(int pid, Ishod &ishod, bool blokira)
 {
 	if (pid <= 0)
 		return true;
@@ -307,13 +307,13 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 		if (ostalo <= 0) {
 			kill(pid, SIGKILL);
 			ishod.istekao = true;
-			Sacekaj(pid, ishod, true);
+			SacekajDete(pid, ishod, true);
 			break;
 		}
 		// With both pipes at their end only the child is left to wait for;
 		// otherwise look at it now and then, as a helper may hold them.
 		if (od < 0 && greske < 0 && ka < 0) {
-			gotov = Sacekaj(pid, ishod, true);
+			gotov = SacekajDete(pid, ishod, true);
 			break;
 		}
 		int spremnih = poll(p, 3, static_cast<int>(std::min<long long>(ostalo, kKorak)));
@@ -330,7 +330,7 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 			Pokupi(od, ishod.izlaz);
 		if (spremnih > 0 && (p[1].revents & (POLLIN | POLLHUP | POLLERR)))
 			Pokupi(greske, ishod.greske);
-		gotov = Sacekaj(pid, ishod, false);
+		gotov = SacekajDete(pid, ishod, false);
 	}
 	Zatvori(ka);
 	Isprazni(od, ishod.izlaz);
@@ -395,12 +395,12 @@ Ishod Zavrsi(Dijalog &d)
 	Ishod ishod;
 	// The child is read while it runs, so that a full pipe cannot hold it,
 	// and killed at the exchange's deadline.
-	while (d.pid > 0 && !Sacekaj(d.pid, ishod, false)) {
+	while (d.pid > 0 && !SacekajDete(d.pid, ishod, false)) {
 		int ostalo = Ostalo(d.rok);
 		if (ostalo <= 0) {
 			kill(d.pid, SIGKILL);
 			ishod.istekao = true;
-			Sacekaj(d.pid, ishod, true);
+			SacekajDete(d.pid, ishod, true);
 			break;
 		}
 		struct pollfd p[2] = {{d.od, POLLIN, 0}, {d.greske, POLLIN, 0}};
@@ -432,11 +432,11 @@ Dijalog::~Dijalog()
 	if (pid > 0) {
 		kill(pid, SIGKILL);
 		Ishod ishod;
-		Sacekaj(pid, ishod, true);
+		SacekajDete(pid, ishod, true);
 	}
 }
 
-std::string Procitaj(const std::string &putanja)
+std::string Sadrzaj(const std::string &putanja)
 {
 	std::ifstream f(putanja, std::ios::binary);
 	std::ostringstream s;

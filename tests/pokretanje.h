@@ -80,7 +80,7 @@ std::string CitajDo(Dijalog &d, const std::string &kraj, bool &ok, int ms = kRok
 Ishod Zavrsi(Dijalog &d);
 
 // Reads a whole file; empty when it cannot be read.
-std::string Procitaj(const std::string &putanja);
+std::string Sadrzaj(const std::string &putanja);
 // Writes tekst to a file; false when it cannot.
 bool Zapisi(const std::string &putanja, const std::string &tekst);
 

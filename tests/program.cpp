@@ -19,9 +19,9 @@ class Transkript : public testing::TestWithParam<std::string>
 TEST_P(Transkript, IzlazJeTacnoOcekivani)
 {
 	std::string put = kTranskripti + "/" + GetParam();
-	std::string ocekivano = Procitaj(put + ".out");
+	std::string ocekivano = Sadrzaj(put + ".out");
 	ASSERT_FALSE(ocekivano.empty()) << "missing or empty: " << put << ".out";
-	EXPECT_EQ(Izlaz(Procitaj(put + ".in"), Procitaj(put + ".err")), ocekivano);
+	EXPECT_EQ(Izlaz(Sadrzaj(put + ".in"), Sadrzaj(put + ".err")), ocekivano);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, Transkript, testing::ValuesIn(Transkripti()),

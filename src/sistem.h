@@ -1,0 +1,31 @@
+// sistem.h: the calls the console makes of the operating system, each a
+// single try.  konzola.cpp carries them for POSIX and for Windows; the fuzz
+// build links its own over memory in their place (fuzz/memorija.cpp).
+#ifndef SISTEM_H
+#define SISTEM_H
+
+#include <cstddef>
+
+namespace sistem
+{
+
+// One read of up to n bytes into buf: how many were read, 0 at the end of
+// input, -1 with errno.
+long CitajJednom(int fd, char *buf, size_t n);
+// One write of up to n bytes of s: how many were written, -1 with errno.
+long PisiJednom(int fd, const char *s, size_t n);
+// Moves a seekable descriptor's offset nazad bytes back; nothing otherwise.
+void VratiNazad(int fd, long nazad);
+// After a call that failed: when it failed only because fd was not ready
+// (EAGAIN, which a non-blocking descriptor gives), waits until it can be
+// read, or written when pise, and returns true.
+bool CekajSpreman(int fd, bool pise);
+// Sets the input descriptor up before its first read.
+void PripremiUlaz(int fd);
+// How many of the n bytes just read into buf are input, the rest being a
+// mark of its end.
+size_t BajtovaUlaza(const char *buf, size_t n);
+
+} // namespace sistem
+
+#endif
