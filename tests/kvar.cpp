@@ -3,11 +3,13 @@
 // number is in PROCESORI_KVAR, or with "N+" that one and every later one
 // (nullptr, or std::bad_alloc where the caller asked for the throwing form).
 // With PROCESORI_TRAG set it writes a line for each allocation to that file:
-// its number and its size.  At exit it writes to stderr how many blocks were
-// not freed.
+// its number, its size, and where stdout stood when it was asked for (-1 when
+// stdout is not a file), which says what of the dialogue came before it.  At
+// exit it writes to stderr how many blocks were not freed.
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <unistd.h>
 
 namespace
 {
@@ -37,7 +39,8 @@ void *Uzmi(std::size_t n)
 		Pripremi();
 	brojac++;
 	if (trag != nullptr)
-		std::fprintf(trag, "%ld %zu\n", brojac, n);
+		std::fprintf(trag, "%ld %zu %lld\n", brojac, n,
+		             static_cast<long long>(lseek(1, 0, SEEK_CUR)));
 	if (brojac == kvar || (dalje && kvar > 0 && brojac > kvar))
 		return nullptr;
 	void *p = std::malloc(n == 0 ? 1 : n);

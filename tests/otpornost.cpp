@@ -1,5 +1,6 @@
 // otpornost.cpp: the real binary against failed allocations, huge and hostile
 // input, input that ends anywhere, and a reader at the other end of a pipe.
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -36,17 +37,70 @@ struct Privremena {
 // Runs the program built with the failing allocator on ulaz, from a file,
 // failing allocation n ("N", or "N+" for that one and every later one; "0"
 // for none).
-Ishod SaKvarom(const std::string &ulaz, const std::string &n, const std::string &trag = "")
+Ishod SaKvarom(const std::string &ulaz, const std::string &n)
 {
 	Opcije o;
 	o.ulazIzDatoteke = true;
-	o.okruzenje = {"PROCESORI_KVAR=" + n, "PROCESORI_TRAG=" + trag};
+	o.okruzenje = {"PROCESORI_KVAR=" + n};
 	return Pokreni(Komanda(PROCESORI_KVAR), ulaz, o);
 }
 
-// Three entries with a listing after each of the first two.  The head takes
-// allocations 1 to 3 (itself, its name, its speed table), each record two
-// (itself, then its name): Alfa 4 and 5, Beta 6 and 7, Gama 8 and 9.
+// One allocation of a session, as the failing allocator traces it: its size,
+// and how many bytes of the dialogue stdout held when it was asked for.
+struct Alokacija {
+	long velicina;
+	long izlaz;
+};
+
+// Runs ulaz once with no fault, stdout to a file, and returns every
+// allocation the session made, in order; izlaz gets what it wrote.
+std::vector<Alokacija> Alokacije(const std::string &ulaz, std::string &izlaz)
+{
+	Privremena trag("trag"), out("izlaz");
+	Opcije o;
+	o.ulazIzDatoteke = true;
+	o.putanjaIzlaza = out.put;
+	o.okruzenje = {"PROCESORI_KVAR=0", "PROCESORI_TRAG=" + trag.put};
+	Ishod r = Pokreni(Komanda(PROCESORI_KVAR), ulaz, o);
+	EXPECT_EQ(r.signal, 0);
+	izlaz = Sadrzaj(out.put);
+	std::vector<Alokacija> sve;
+	std::ifstream f(trag.put);
+	long broj = 0;
+	Alokacija a{};
+	while (f >> broj >> a.velicina >> a.izlaz)
+		sve.push_back(a);
+	return sve;
+}
+
+// Where each entry's questions begin in a dialogue's stdout.
+std::vector<long> Unosi(const std::string &izlaz)
+{
+	std::vector<long> unosi;
+	for (size_t i = izlaz.find(tekst::kIme); i != std::string::npos;
+	     i = izlaz.find(tekst::kIme, i + 1))
+		unosi.push_back(static_cast<long>(i));
+	return unosi;
+}
+
+// Every allocation is made at the start, for the head, or for an entry just
+// before its questions, and every entry makes one: none while an answer is
+// read or a listing written.
+void ProveriMesta(const std::vector<Alokacija> &trag, const std::string &izlaz)
+{
+	std::vector<long> unosi = Unosi(izlaz);
+	ASSERT_FALSE(trag.empty());
+	EXPECT_EQ(trag.front().izlaz, 0) << "the head is made before anything is written";
+	for (const Alokacija &a : trag)
+		EXPECT_TRUE(a.izlaz == 0 || std::count(unosi.begin(), unosi.end(), a.izlaz) == 1)
+		        << "an allocation of " << a.velicina << " bytes at byte " << a.izlaz;
+	for (long u : unosi)
+		EXPECT_TRUE(std::any_of(trag.begin(), trag.end(),
+		                        [u](const Alokacija &a) { return a.izlaz == u; }))
+		        << "the entry at byte " << u << " allocates nothing";
+}
+
+// Three entries with a listing after each of the first two.
 const std::string kKratka = "a Alfa 2200 99.5\nb\na Beta 300 1.25\nd\na Gama 1 2\nb\ne\n";
 const std::string kAlfa = Red(1, "Alfa", 2200, "99.5");
 const std::string kBeta = Red(2, "Beta", 300, "1.25");
@@ -56,48 +110,58 @@ const std::string kCela =
         kPoBeti + kPitanja + "\n" + kMeni + kAlfa + kBeta + Red(3, "Gama", 1, "2") + "\n" + kMeni;
 
 struct Nestasica {
-	long alokacija;
+	int unos;          // the entry whose storage fails, from 1; 0 for the head
 	std::string izlaz; // stdout up to the entry that could not be made
 };
 
 void PrintTo(const Nestasica &n, std::ostream *os)
 {
-	*os << "allocation " << n.alokacija;
+	*os << "entry " << n.unos;
 }
 
 class KvarAlokacije : public testing::TestWithParam<Nestasica>
 {
 };
 
-// Whether the one allocation fails or every one from it on, the dialogue ends
-// at the entry it was for: nothing more is read or written, and nothing leaks
-// (the allocator would say so on stderr).
+// Whether one allocation of an entry fails, or every one from it on, the
+// dialogue ends at that entry: nothing more is read or written, and nothing
+// leaks (the allocator would say so on stderr).  The allocations an entry
+// makes are learned from the trace: those asked for where its questions
+// begin.
 TEST_P(KvarAlokacije, DijalogStajeUzJedanRedNaStderr)
 {
 	const Nestasica &n = GetParam();
-	for (const char *dalje : {"", "+"}) {
-		SCOPED_TRACE(std::string("failing ") + std::to_string(n.alokacija) + dalje);
-		Ishod r = SaKvarom(kKratka, std::to_string(n.alokacija) + dalje);
-		EXPECT_EQ(r.izlaz, n.izlaz);
-		EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
-		EXPECT_EQ(r.status, 1);
-		EXPECT_EQ(r.signal, 0);
+	std::string izlaz;
+	std::vector<Alokacija> trag = Alokacije(kKratka, izlaz);
+	ASSERT_EQ(izlaz, kCela);
+	long mesto = n.unos == 0 ? 0 : Unosi(kCela).at(static_cast<size_t>(n.unos - 1));
+	int njegovih = 0;
+	for (size_t i = 0; i < trag.size(); i++) {
+		if (trag[i].izlaz != mesto)
+			continue;
+		njegovih++;
+		for (const char *dalje : {"", "+"}) {
+			std::string kvar = std::to_string(i + 1) + dalje;
+			SCOPED_TRACE("failing " + kvar);
+			Ishod r = SaKvarom(kKratka, kvar);
+			EXPECT_EQ(r.izlaz, n.izlaz);
+			EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
+			EXPECT_EQ(r.status, 1);
+			EXPECT_EQ(r.signal, 0);
+		}
 	}
+	EXPECT_GT(njegovih, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, KvarAlokacije,
-                         testing::Values(Nestasica{1, ""}, Nestasica{2, ""}, Nestasica{3, ""},
-                                         Nestasica{4, kMeni}, Nestasica{5, kMeni},
-                                         Nestasica{6, kPoAlfi}, Nestasica{7, kPoAlfi},
-                                         Nestasica{8, kPoBeti}, Nestasica{9, kPoBeti}));
+                         testing::Values(Nestasica{0, ""}, Nestasica{1, kMeni},
+                                         Nestasica{2, kPoAlfi}, Nestasica{3, kPoBeti}));
 
 // Every allocation failed in turn, the one alone and every one from it on,
-// over every transcript, until one past the last that the session makes.  The
-// head takes allocations 1 to 3 (itself, its name, its speed table), and each
-// entry two more (the record, then its name) before its first question: so
-// a failure leaves stdout as the transcript has it up to that entry's
-// questions, nothing at all when the head could not be made, and stderr the
-// one line; past the last allocation the session is the transcript's own.
+// over every transcript, until one past the last that the session makes, as
+// a run with no fault traces them.  A failure leaves stdout as it stood when
+// that allocation was asked for, and stderr the one line; past the last one
+// no fault fires, and the session is the transcript's own.
 class KvarUSvakojSesiji : public testing::TestWithParam<std::string>
 {
 };
@@ -107,24 +171,22 @@ TEST_P(KvarUSvakojSesiji, SvakaAlokacijaRedom)
 	std::string put = kTranskripti + "/" + GetParam();
 	std::string ulaz = Sadrzaj(put + ".in"), izlaz = Sadrzaj(put + ".out");
 	std::string greske = Sadrzaj(put + ".err");
-	std::vector<size_t> unosi; // where each entry's questions begin
-	for (size_t i = izlaz.find(tekst::kIme); i != std::string::npos;
-	     i = izlaz.find(tekst::kIme, i + 1))
-		unosi.push_back(i);
-	long poslednja = 3 + 2 * static_cast<long>(unosi.size());
-	for (long n = 1; n <= poslednja + 1; n++) {
+	std::string bezKvara;
+	std::vector<Alokacija> trag = Alokacije(ulaz, bezKvara);
+	ASSERT_EQ(bezKvara, izlaz);
+	ProveriMesta(trag, izlaz);
+	for (size_t n = 1; n <= trag.size() + 1; n++) {
 		for (const char *dalje : {"", "+"}) {
 			SCOPED_TRACE("failing allocation " + std::to_string(n) + dalje);
 			Ishod r = SaKvarom(ulaz, std::to_string(n) + dalje);
 			EXPECT_EQ(r.signal, 0);
-			if (n > poslednja) {
+			if (n > trag.size()) {
 				EXPECT_EQ(r.izlaz, izlaz);
 				EXPECT_EQ(r.greske, greske);
 				EXPECT_EQ(r.status, greske.empty() ? 0 : 1);
 				continue;
 			}
-			size_t dokle = n <= 3 ? 0 : unosi[static_cast<size_t>(n - 4) / 2];
-			EXPECT_EQ(r.izlaz, izlaz.substr(0, dokle));
+			EXPECT_EQ(r.izlaz, izlaz.substr(0, static_cast<size_t>(trag[n - 1].izlaz)));
 			EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
 			EXPECT_EQ(r.status, 1);
 		}
@@ -136,21 +198,17 @@ INSTANTIATE_TEST_SUITE_P(Tabela, KvarUSvakojSesiji, testing::ValuesIn(Transkript
 	                         return ImeTesta(i.param);
                          });
 
+// No answer read and no listing written asks for storage; the first
+// allocation past the session's last changes nothing.
 TEST(KvarAlokacije, BezKvaraNijednoCitanjeNeAlocira)
 {
-	Privremena trag("trag");
-	Ishod r = SaKvarom(kKratka, "0", trag.put);
+	std::string izlaz;
+	std::vector<Alokacija> trag = Alokacije(kKratka, izlaz);
+	EXPECT_EQ(izlaz, kCela);
+	ProveriMesta(trag, kCela);
+	Ishod r = SaKvarom(kKratka, std::to_string(trag.size() + 1));
 	EXPECT_EQ(r.izlaz, kCela);
 	EXPECT_EQ(r.greske, "");
-	EXPECT_EQ(r.status, 0);
-	std::ifstream f(trag.put);
-	long broj = 0, velicina = 0, alokacija = 0;
-	while (f >> alokacija >> velicina)
-		broj++;
-	EXPECT_EQ(broj, 9);
-	// The first allocation past them changes nothing.
-	r = SaKvarom(kKratka, "10");
-	EXPECT_EQ(r.izlaz, kCela);
 	EXPECT_EQ(r.status, 0);
 }
 
@@ -159,7 +217,13 @@ TEST(KvarAlokacije, BezKvaraNijednoCitanjeNeAlocira)
 TEST(KvarAlokacije, OdgovoriNeuspelogUnosaNisuKomande)
 {
 	std::string ulaz = "a A 1 1\na B 2 2\na c3 b\ne\n";
-	Ishod r = SaKvarom(ulaz, "8");
+	std::string izlaz;
+	std::vector<Alokacija> trag = Alokacije(ulaz, izlaz);
+	long treci = Unosi(izlaz).at(2);
+	auto prva = std::find_if(trag.begin(), trag.end(),
+	                         [treci](const Alokacija &a) { return a.izlaz == treci; });
+	ASSERT_NE(prva, trag.end());
+	Ishod r = SaKvarom(ulaz, std::to_string(prva - trag.begin() + 1));
 	EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni + kPitanja + "\n" + kMeni);
 	EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
 	EXPECT_EQ(r.status, 1);
@@ -233,18 +297,25 @@ TEST(VelikiUlaz, ImeOd64MiBZadrzavaPrvih255Bajtova)
 TEST(VelikiUlaz, DvestaHiljadaZapisaDvaBrisanjaPaPregled)
 {
 	const int n = 200000;
-	std::string ulaz, spisak;
-	for (int i = 0; i < n; i++)
+	std::string ulaz, ocekivano = kMeni;
+	for (int i = 0; i < n; i++) {
 		ulaz += "a p" + std::to_string(i) + " " + std::to_string(i % 4096) + " 2.5\n";
+		ocekivano += kPitanja + "\n" + kMeni;
+	}
+	for (int i = 0; i < 2; i++)
+		ocekivano += "Unesite redni broj\n\n" + kMeni;
 	// Deleting position 100000 takes p99999; then position 1 takes p0.
 	for (int i = 1, broj = 1; i < n; i++)
 		if (i != 99999)
-			spisak += Red(broj++, "p" + std::to_string(i), i % 4096, "2.5");
+			ocekivano += Red(broj++, "p" + std::to_string(i), i % 4096, "2.5");
+	ocekivano += "\n" + kMeni;
 	std::string izlaz = Izlaz(ulaz + "c 100000\nc 1\nb\ne\n");
-	std::string kraj = spisak + "\n" + kMeni;
-	ASSERT_GE(izlaz.size(), kraj.size());
-	EXPECT_TRUE(izlaz.compare(izlaz.size() - kraj.size(), kraj.size(), kraj) == 0)
-	        << "the listing after the deletions differs";
+	ASSERT_EQ(izlaz.size(), ocekivano.size());
+	size_t i = 0;
+	while (i < izlaz.size() && izlaz[i] == ocekivano[i])
+		i++;
+	EXPECT_EQ(i, izlaz.size())
+	        << "differs from byte " << i << ": " << izlaz.substr(i < 80 ? 0 : i - 80, 200);
 }
 
 // A child gets its three streams and nothing more of the test's, however high

@@ -89,19 +89,14 @@ std::string PosleUnosa(int n)
 	return s;
 }
 
-// The speed listing of the records rI entered by Unosi, from the first-th on:
-// their speeds all differ, so it is they from the fastest down.
+// The speed listing of the records rI entered by Unosi, from the first-th on.
 std::string Spisak(const std::vector<int> &brzine, int prvi)
 {
-	std::vector<int> redom;
-	for (int i = prvi; i <= static_cast<int>(brzine.size()); i++)
-		redom.push_back(i);
-	std::sort(redom.begin(), redom.end(),
-	          [&](int x, int y) { return brzine[x - 1] > brzine[y - 1]; });
+	std::vector<int32_t> ostali(brzine.begin() + (prvi - 1), brzine.end());
 	std::string s;
-	for (size_t k = 0; k < redom.size(); k++)
-		s += Red(static_cast<int>(k + 1), "r" + std::to_string(redom[k]),
-		         brzine[redom[k] - 1], "1");
+	int rang = 1;
+	for (size_t i : tekst::PoBrzini(ostali))
+		s += Red(rang++, "r" + std::to_string(prvi + static_cast<int>(i)), ostali[i], "1");
 	return s;
 }
 
