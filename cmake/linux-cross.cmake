@@ -1,15 +1,33 @@
-# What the cross builds for Debian's other architectures share; the toolchain
-# file of each sets CPU, TRIPLE (Debian's g++-TRIPLE), QEMU (qemu-user's name
-# for the CPU) and DEB_ARCH, then includes this.  The tests run under
-# qemu-user, which finds the target's loader and libraries in the cross
-# compiler's folder.
+# The toolchain of a cross build for one of Debian's other architectures,
+# PROCESORI_ARCH, whose compiler and emulator cmake/arhitekture.txt names.
+# The tests run under qemu-user, which finds the target's loader and
+# libraries in the cross compiler's folder.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PROCESORI_ARCH)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/arhitekture.txt redovi REGEX "^[^#]")
+set(imena "")
+foreach(red IN LISTS redovi)
+  string(REGEX REPLACE " +" ";" red "${red}")
+  list(GET red 0 ime)
+  list(APPEND imena ${ime})
+  if(ime STREQUAL "${PROCESORI_ARCH}")
+    list(GET red 1 CPU)
+    list(GET red 2 TRIPLE)
+    list(GET red 3 QEMU)
+  endif()
+endforeach()
+if(NOT DEFINED TRIPLE)
+  list(JOIN imena ", " imena)
+  message(FATAL_ERROR "PROCESORI_ARCH is \"${PROCESORI_ARCH}\": set it (ARCH=NAME cmake --preset cross) "
+                      "to one of ${imena}")
+endif()
+
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${CPU})
 
 set(CMAKE_C_COMPILER ${TRIPLE}-gcc)
 set(CMAKE_CXX_COMPILER ${TRIPLE}-g++)
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-${QEMU} -L /usr/${TRIPLE})
-set(PROCESORI_DEB_ARCH ${DEB_ARCH} CACHE STRING "The Debian architecture built for")
+set(PROCESORI_DEB_ARCH ${PROCESORI_ARCH} CACHE STRING "The Debian architecture built for")
 
 set(CMAKE_FIND_ROOT_PATH /usr/${TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
