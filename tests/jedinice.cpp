@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "brojevi.h"
@@ -667,7 +669,16 @@ INSTANTIATE_TEST_SUITE_P(
                 Oblik{9.99999e-5f, "9.99999e-005"}, Oblik{9.999996e-5f, "0.0001"},
                 // And at 1e6: 999999.5 is a tie, which goes to the even 1e+006.
                 Oblik{999999, "999999"}, Oblik{999999.4375f, "999999"}, Oblik{999999.5f, "1e+006"},
-                Oblik{999999.5625f, "1e+006"}, Oblik{1e10f, "1e+010"},
+                Oblik{999999.5625f, "1e+006"}, Oblik{999999.75f, "1e+006"},
+                Oblik{9999995, "1e+007"}, Oblik{1e10f, "1e+010"},
+                // Exact ties go to the even sixth digit, either way.
+                Oblik{1234565, "1.23456e+006"}, Oblik{1234575, "1.23458e+006"},
+                Oblik{0.001953125f, "0.00195312"}, Oblik{0.005859375f, "0.00585938"},
+                // A five, then zeros past the eighth digit, then a digit
+                // that is not 0: no tie, so up, from an even sixth digit too.
+                Oblik{500214500000006144.0f, "5.00215e+017"},
+                Oblik{6.71444500000006883055903017520904541015625e-9f, "6.71445e-009"},
+                Oblik{3.5558350000000058484489977856e28f, "3.55584e+028"},
                 Oblik{3.4028235e38f, "3.40282e+038"}, Oblik{-3.4028235e38f, "-3.40282e+038"},
                 Oblik{1.17549435e-38f, "1.17549e-038"}, Oblik{1.4e-45f, "1.4013e-045"},
                 Oblik{HUGE_VALF, "inf"}, Oblik{-HUGE_VALF, "-inf"}),
@@ -699,6 +710,142 @@ TEST(OblikCene, OkoSvakogStepenaDeset)
 		}
 	}
 }
+
+// What the console's Zavrsi writes to standard error, caught in a file in
+// memory, and the status it returns.
+struct Kraj {
+	std::string greske;
+	int status;
+};
+
+Kraj Zavrsi(Konzola &k)
+{
+	int greske = memfd_create("greske", 0), stara = dup(2);
+	dup2(greske, 2);
+	int status = k.Zavrsi();
+	dup2(stara, 2);
+	close(stara);
+	std::string s(4096, '\0');
+	ssize_t n = pread(greske, &s[0], s.size(), 0);
+	s.resize(n > 0 ? static_cast<size_t>(n) : 0);
+	close(greske);
+	return {s, status};
+}
+
+// Input that ends where an answer would begin, after whitespace or at once,
+// ends the dialogue naming that answer; at the menu it is the dialogue's
+// normal end.
+TEST(KrajUlaza, PrePocetkaOdgovoraImenujeOdgovor)
+{
+	for (const char *ulaz : {"", " \n\t"}) {
+		SCOPED_TRACE(testing::PrintToString(std::string(ulaz)));
+		int32_t broj = 5;
+		double cena = 5;
+		char naziv[8] = "staro";
+		char izbor = 'x';
+		{
+			NaKonzoli c(ulaz);
+			EXPECT_FALSE(CitajCeo(c.konzola, broj, "speed"));
+			Kraj k = Zavrsi(c.konzola);
+			EXPECT_EQ(k.greske, "procesori: input ended before the speed\n");
+			EXPECT_EQ(k.status, 1);
+		}
+		{
+			NaKonzoli c(ulaz);
+			EXPECT_FALSE(CitajCenu(c.konzola, cena));
+			EXPECT_EQ(Zavrsi(c.konzola).greske,
+			          "procesori: input ended before the price\n");
+		}
+		{
+			NaKonzoli c(ulaz);
+			EXPECT_FALSE(CitajNaziv(c.konzola, naziv, sizeof naziv));
+			EXPECT_STREQ(naziv, "");
+			EXPECT_EQ(Zavrsi(c.konzola).greske,
+			          "procesori: input ended before the name\n");
+		}
+		{
+			NaKonzoli c(ulaz);
+			EXPECT_FALSE(CitajIzbor(c.konzola, izbor));
+			Kraj k = Zavrsi(c.konzola);
+			EXPECT_EQ(k.greske, "");
+			EXPECT_EQ(k.status, 0);
+		}
+		EXPECT_EQ(broj, 5);
+		EXPECT_EQ(cena, 5);
+		EXPECT_EQ(izbor, 'x');
+	}
+}
+
+// Once an answer did not read, no later reader reads, and the reason given
+// is the first one's.
+TEST(KrajUlaza, PrviRazlogOstaje)
+{
+	NaKonzoli c("x 7 8");
+	int32_t broj = 0;
+	double cena = 0;
+	EXPECT_FALSE(CitajCeo(c.konzola, broj, "speed"));
+	EXPECT_FALSE(CitajCeo(c.konzola, broj, "record number"));
+	EXPECT_FALSE(CitajCenu(c.konzola, cena));
+	c.konzola.Pala("something else", 14);
+	EXPECT_EQ(broj, 0);
+	Kraj k = Zavrsi(c.konzola);
+	EXPECT_EQ(k.greske,
+	          "procesori: the speed \"x\" is not a whole number; the dialogue ends\n");
+	EXPECT_EQ(k.status, 1);
+	// Input is left at the word that failed: nothing of it was taken.
+	EXPECT_EQ(c.Procitano(), 0);
+}
+
+// When failures meet, the one line names the first of: a write that failed
+// (the output is lost), storage that ran out, a read that failed, an answer
+// that did not read.
+struct Susret {
+	bool pisanje, memorija, citanje, razlog;
+	const char *greske;
+};
+
+class SusretGresaka : public testing::TestWithParam<Susret>
+{
+};
+
+TEST_P(SusretGresaka, PrvaPoRedu)
+{
+	const Susret &s = GetParam();
+	int ulaz = s.citanje ? open("/", O_RDONLY | O_DIRECTORY) : memfd_create("ulaz", 0);
+	int izlaz = s.pisanje ? open("/dev/full", O_WRONLY) : memfd_create("izlaz", 0);
+	ASSERT_GE(ulaz, 0);
+	ASSERT_GE(izlaz, 0);
+	{
+		Konzola k(ulaz, izlaz);
+		if (s.razlog)
+			k.Pala("the speed \"x\" is not a whole number", 35);
+		k.Pisi("red\n");
+		EXPECT_EQ(k.Vidi(), -1); // a read error, or the end of the empty input
+		if (s.memorija)
+			k.NemaMemorije();
+		Kraj kraj = Zavrsi(k);
+		EXPECT_EQ(kraj.greske, s.greske);
+		EXPECT_EQ(kraj.status, *s.greske == '\0' ? 0 : 1);
+	}
+	close(ulaz);
+	close(izlaz);
+}
+
+constexpr const char *kPisanje = "procesori: write error: No space left on device\n";
+constexpr const char *kMemorija = "procesori: memory exhausted\n";
+constexpr const char *kCitanje = "procesori: read error: Is a directory\n";
+constexpr const char *kRazlog = "procesori: the speed \"x\" is not a whole number\n";
+
+INSTANTIATE_TEST_SUITE_P(Tabela, SusretGresaka,
+                         testing::Values(Susret{true, true, true, true, kPisanje},
+                                         Susret{true, false, true, false, kPisanje},
+                                         Susret{true, true, false, false, kPisanje},
+                                         Susret{true, false, false, true, kPisanje},
+                                         Susret{false, true, true, true, kMemorija},
+                                         Susret{false, true, false, true, kMemorija},
+                                         Susret{false, false, true, true, kCitanje},
+                                         Susret{false, false, false, true, kRazlog},
+                                         Susret{false, false, false, false, ""}));
 
 // Text filled past its end keeps the buffer's first bytes, all but the one
 // kept for the newline; a number that no longer fits is dropped whole, and

@@ -349,6 +349,24 @@ INSTANTIATE_TEST_SUITE_P(
                         Greska{EROFS, "Read-only file system"}),
         [](const testing::TestParamInfo<Greska> &i) { return std::to_string(i.param.broj); });
 
+// A read that fails ends the input where it failed, even when the reads
+// after it would give bytes again (a connection reset once the first menu
+// was written, a disk's passing fault): nothing more is taken as an answer.
+TEST(GreskaCitanja, ZavrsavaUlazIAkoBiSledeceUspelo)
+{
+	struct {
+		int broj;
+		const char *tekst;
+	} greske[] = {{ECONNRESET, "Connection reset by peer"}, {EIO, "Input/output error"}};
+	for (const auto &g : greske) {
+		SCOPED_TRACE(g.tekst);
+		Ishod r = SaPrekidom("citanje" + std::to_string(g.broj), "a A 1 1\nb\ne\n");
+		EXPECT_EQ(r.izlaz, kMeni);
+		EXPECT_EQ(r.greske, std::string("procesori: read error: ") + g.tekst + "\n");
+		EXPECT_EQ(r.status, 1);
+	}
+}
+
 // A TCP connection over loopback: the program's stdin is one end, ka the other.
 struct Veza {
 	int ulaz = -1, ka = -1;

@@ -13,7 +13,9 @@
 //	nula    every write to standard output writes nothing and returns 0;
 //	eio     the third write to standard output fails with EIO, and the
 //	        later ones would succeed again;
-//	greskaN every write to standard output fails with error number N.
+//	greskaN every write to standard output fails with error number N;
+//	citanjeN the first read of standard input fails with error number N, and
+//	        the later ones read as usual.
 //
 // A poll given any timeout but none at all (-1) is a busy wait: it is told on
 // standard error, which the tests see.
@@ -64,6 +66,13 @@ extern "C" ssize_t PREKID(read)(int fd, void *buf, size_t n)
 	static long poziva = 0;
 	if (fd == 0 && (Prekida("ulaz") || Prekida("ceka")) && poziva++ % 2 == 0) {
 		errno = Prekida("ulaz") ? EINTR : EAGAIN;
+		return -1;
+	}
+	static bool palo = false;
+	if (const char *p = std::getenv("PROCESORI_PREKID");
+	    fd == 0 && !palo && p != nullptr && std::strncmp(p, "citanje", 7) == 0) {
+		palo = true;
+		errno = std::atoi(p + 7);
 		return -1;
 	}
 	return pravo(fd, buf, n);
