@@ -191,7 +191,7 @@ bool Odgovor::Odbij(const char *sta, const char *zasto)
 // The digits of a price, at most kCifara of them significant, and where the
 // decimal point stands among them: the value is 0.cifre times 10 to tacka.
 struct Decimale {
-	char cifre[kCifara + 2]; // the kept digits, then 1 when a dropped one was not 0
+	char cifre[kCifara]; // the kept digits
 	int32_t n = 0;
 	bool odbacena = false; // a digit past kCifara was not 0
 	int64_t tacka = 0;

@@ -603,6 +603,13 @@ INSTANTIATE_TEST_SUITE_P(
                 Rez{"xy" + Puta(kLice, 70), "xy" + Puta(kLice, 63)},
                 Rez{"x" + Puta(kLice, 70), "x" + Puta(kLice, 63)},
                 Rez{Puta(kLice, 70), Puta(kLice, 63)},
+                // A character that ends right at the cut is whole, whatever
+                // follows it.
+                Rez{std::string(253, 'x') + "\xc5\xa0\x80", std::string(253, 'x') + "\xc5\xa0"},
+                Rez{std::string(252, 'x') + "\xe2\x82\xac\x80",
+                    std::string(252, 'x') + "\xe2\x82\xac"},
+                Rez{std::string(251, 'x') + "\xf0\x9f\x98\x80\x80",
+                    std::string(251, 'x') + "\xf0\x9f\x98\x80"},
                 // Not UTF-8, or not split: the first 255 bytes.
                 Rez{std::string(254, 'x') + "\xff\x80", std::string(254, 'x') + "\xff"},
                 Rez{std::string(254, 'x') + "\x80\x80", std::string(254, 'x') + "\x80"},
@@ -709,6 +716,41 @@ TEST(OblikCene, OkoSvakogStepenaDeset)
 			          tekst::PoPravilu("100000", e));
 		}
 	}
+}
+
+// Every float that is a tie at six digits exactly: a value D times 10 to q,
+// D of seven digits ending in 5.  Only q from -10 to 1 can be a float's exact
+// value: past 1 the digits outgrow 24 bits, and below -10 no D of seven
+// digits is a multiple of 5 to -q.  Each rounds to the even sixth digit, as
+// the C library rounds it; their exact digits decide, in every length of a
+// float's exact value that a tie has.
+TEST(OblikCene, SvakaTacnaPolovina)
+{
+	long proverenih = 0, razlika = 0;
+	std::string prva;
+	for (int q = -10; q <= 1; q++) {
+		uint32_t pet = 1;
+		for (int i = 0; i < -q; i++)
+			pet *= 5;
+		for (uint32_t d = 1000005; d <= 9999995; d += 10) {
+			float c = 0;
+			if (q == 1 && d * 5 >= (uint32_t{1} << 24))
+				break;
+			if (q >= 0)
+				c = static_cast<float>(q == 1 ? d * 10 : d);
+			else if (d % pet == 0)
+				c = std::ldexp(static_cast<float>(d / pet), q);
+			else
+				continue;
+			proverenih++;
+			std::string t = TekstCene(c), ocekivano = tekst::Cena(c);
+			if (t != ocekivano && razlika++ == 0)
+				prva = std::to_string(d) + "e" + std::to_string(q) + ": " + t +
+				       ", not " + ocekivano;
+		}
+	}
+	EXPECT_EQ(razlika, 0) << "the first: " << prva;
+	EXPECT_GT(proverenih, 300000);
 }
 
 // What the console's Zavrsi writes to standard error, caught in a file in

@@ -318,6 +318,76 @@ TEST(VelikiUlaz, DvestaHiljadaZapisaDvaBrisanjaPaPregled)
 	        << "differs from byte " << i << ": " << izlaz.substr(i < 80 ? 0 : i - 80, 200);
 }
 
+// Every entry deleted right after it is made: each record and its name are
+// freed at once, so that however many were made, memory stays as it was.
+// The input is a file, so that the test's own copy of it is gone before the
+// child is made (whose peak counts what it shared of the test's memory).
+TEST(VelikiUlaz, DvestaHiljadaUnosaSvakiOdmahObrisan)
+{
+	const int n = 200000;
+	Privremena ulaz("obrisani");
+	{
+		std::string tekst;
+		for (int i = 0; i < n; i++)
+			tekst += "a p" + std::to_string(i) + " 1 1\nc 1\n";
+		ASSERT_TRUE(Zapisi(ulaz.put, tekst + "a kraj 2 3\nb\ne\n"));
+	}
+	Opcije o;
+	o.putanjaUlaza = ulaz.put;
+	Ishod r = Pokreni(kProgram, "", o);
+	std::string ocekivano = kMeni;
+	for (int i = 0; i < n; i++)
+		ocekivano += kPitanja + "\n" + kMeni + "Unesite redni broj\n\n" + kMeni;
+	ocekivano += kPitanja + "\n" + kMeni + Red(1, "kraj", 2, "3") + "\n" + kMeni;
+	EXPECT_TRUE(r.izlaz == ocekivano) << "the output differs";
+	EXPECT_EQ(r.status, 0);
+#ifndef PROCESORI_SANITIZE
+	std::cout << "[ peak memory    ] " << r.kib << " KiB for 200,000 entries each deleted\n";
+	EXPECT_LT(r.kib - Osnova(), 16 * 1024);
+#endif
+}
+
+// An address space that runs out in the middle of a long session, for a
+// record or for its name, at every size from 3,000 to 12,000 KiB in steps of
+// 300: the dialogue ends at that entry, saying memory ran out, never with an
+// abort.
+TEST(KvarAlokacije, MaloAdresaUDugojSesiji)
+{
+#ifdef PROCESORI_SANITIZE
+	GTEST_SKIP() << "the sanitizers' own memory does not fit";
+#endif
+	if (kEmulator)
+		GTEST_SKIP() << "the emulator's own memory does not fit";
+	const int n = 20000;
+	std::string ulaz, ocekivano = kMeni;
+	for (int i = 0; i < n; i++) {
+		ulaz += "a p" + std::to_string(i) + " 1 1\n";
+		ocekivano += kPitanja + "\n" + kMeni;
+	}
+	int prekinutih = 0;
+	for (long kib = 3000; kib <= 12000; kib += 300) {
+		SCOPED_TRACE("ulimit -v " + std::to_string(kib));
+		Opcije o;
+		o.kibAdresa = kib;
+		Ishod r = Pokreni(kProgram, ulaz + "e\n", o);
+		EXPECT_EQ(r.signal, 0) << r.greske;
+		if (r.status == 127 || r.status == 0)
+			continue; // not started at all, or the whole session fit
+		prekinutih++;
+		EXPECT_EQ(r.status, 1);
+		EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
+		// stdout is the session's up to the questions of the entry that
+		// could not be made.
+		bool prefiks =
+		        ocekivano.compare(0, r.izlaz.size(), r.izlaz) == 0 &&
+		        ocekivano.compare(r.izlaz.size(), tekst::kIme.size(), tekst::kIme) == 0;
+		EXPECT_TRUE(prefiks) << "stdout stops at byte " << r.izlaz.size();
+	}
+	std::cout << "[ address space  ] the session ran out of memory at " << prekinutih
+	          << " sizes\n";
+	EXPECT_GT(prekinutih, 0);
+}
+
 // A child gets its three streams and nothing more of the test's, however high
 // the test's own descriptors go.
 TEST(Pokretanje, DeteNeNasledjujeVisokeDeskriptore)

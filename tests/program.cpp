@@ -225,7 +225,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "A\\xe2\\x82\\xc3"},
                 Navod{"f5_nije_znak", "\xf5\x80\x80\x80", "\\xf5\\x80\\x80\\x80"},
                 Navod{"ivica_skrivenih", "\xe2\x80\x8a\xe2\x80\x8f\xe2\x80\x90",
-                      "\xe2\x80\x8a\\xe2\\x80\\x8f\xe2\x80\x90"}),
+                      "\xe2\x80\x8a\\xe2\\x80\\x8f\xe2\x80\x90"},
+                // Both edges of every other hidden range: U+2027 shown,
+                // U+2028 to U+202E hidden, U+202F shown; U+205F shown, U+2060
+                // to U+206F hidden, U+2070 shown; U+FEFE shown, U+FEFF hidden,
+                // U+FF00 shown.
+                Navod{"ivice_ostalih_skrivenih",
+                      "\xe2\x80\xa7\xe2\x80\xa8\xe2\x80\xae\xe2\x80\xaf\xe2\x81\x9f\xe2\x81\xa0"
+                      "\xe2\x81\xaf\xe2\x81\xb0\xef\xbb\xbe\xef\xbb\xbf\xef\xbc\x80",
+                      "\xe2\x80\xa7\\xe2\\x80\\xa8\\xe2\\x80\\xae\xe2\x80\xaf\xe2\x81\x9f"
+                      "\\xe2\\x81\\xa0\\xe2\\x81\\xaf\xe2\x81\xb0\xef\xbb\xbe\\xef\\xbb\\xbf"
+                      "\xef\xbc\x80"}),
         [](const testing::TestParamInfo<Navod> &i) { return std::string(i.param.ime); });
 
 // A word that fails where the answer before it stopped, with no whitespace
