@@ -57,13 +57,10 @@ struct Veliki {
 
 // Rounds the digits c[0..n) to six, half to even, the exact value's way;
 // returns 1 when 999999.5 and the like rounded up to a seventh digit, which
-// leaves 100000 in c[0..6).
+// leaves 100000 in c[0..6).  Only a value at or next to a tie comes here
+// (Priblizno settles the rest), so there are more than six digits.
 int Zaokruzi(char *c, int n)
 {
-	for (int i = n; i < 6; i++)
-		c[i] = '0';
-	if (n <= 6)
-		return 0;
 	bool vise = c[6] > '5';
 	if (c[6] == '5') {
 		bool ostatak = false;
@@ -126,17 +123,19 @@ char *Oblik(char *p, const char *c, int x)
 }
 
 // The doubles nearest to 10 to the k, for k from kOd to kDo: the powers that
-// a float's decimal exponent is found by, and its six digits with.
-constexpr int kOd = -45, kDo = 51;
+// a float's decimal exponent is found by (10 to the -44th to the 39th, for
+// floats from 1.4e-45 to 3.4e38), and its six digits with (10 to the -33rd
+// to the 50th).
+constexpr int kOd = -44, kDo = 50;
 constexpr double kDeset[] = {
-        1e-45, 1e-44, 1e-43, 1e-42, 1e-41, 1e-40, 1e-39, 1e-38, 1e-37, 1e-36, 1e-35, 1e-34, 1e-33,
-        1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20,
-        1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,
-        1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,
-        1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,
-        1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30,  1e31,  1e32,
-        1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,  1e40,  1e41,  1e42,  1e43,  1e44,  1e45,
-        1e46,  1e47,  1e48,  1e49,  1e50,  1e51};
+        1e-44, 1e-43, 1e-42, 1e-41, 1e-40, 1e-39, 1e-38, 1e-37, 1e-36, 1e-35, 1e-34, 1e-33,
+        1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21,
+        1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,
+        1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,
+        1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,
+        1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,
+        1e28,  1e29,  1e30,  1e31,  1e32,  1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,
+        1e40,  1e41,  1e42,  1e43,  1e44,  1e45,  1e46,  1e47,  1e48,  1e49,  1e50};
 static_assert(sizeof kDeset / sizeof kDeset[0] == kDo - kOd + 1, "one power for every k");
 
 // The six significant digits of v into c and their decimal exponent into x,

@@ -151,6 +151,18 @@ TEST_F(Katalog, IzdvojiNeNalaziPozicijuIspredPocetka)
 	EXPECT_EQ(Lanac(), (Imena{"A", "B"}));
 }
 
+// A position after the start of the walk is walked to, and unlinked there.
+TEST_F(Katalog, IzdvojiNalaziPozicijuIza)
+{
+	Unesi("A", 1);
+	Procesor *b = Unesi("B", 2);
+	Unesi("C", 3);
+	ASSERT_EQ(glava->sledeci->Izdvoji(1, 2), b);
+	delete b;
+	glava->broj--;
+	EXPECT_EQ(Lanac(), (Imena{"A", "C"}));
+}
+
 // A new record's name is empty, whatever its buffer held before.
 TEST_F(Katalog, NoviZapisImaPraznoIme)
 {
@@ -610,6 +622,11 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(252, 'x') + "\xe2\x82\xac"},
                 Rez{std::string(251, 'x') + "\xf0\x9f\x98\x80\x80",
                     std::string(251, 'x') + "\xf0\x9f\x98\x80"},
+                // BF continues a character too; a NUL byte past the cut
+                // continues none, whatever comes after it.
+                Rez{std::string(253, 'x') + "\xe2\xbf\x80", std::string(253, 'x')},
+                Rez{std::string(254, 'x') + "\xc5" + std::string(1, '\0') + "\x80",
+                    std::string(254, 'x') + "\xc5"},
                 // Not UTF-8, or not split: the first 255 bytes.
                 Rez{std::string(254, 'x') + "\xff\x80", std::string(254, 'x') + "\xff"},
                 Rez{std::string(254, 'x') + "\x80\x80", std::string(254, 'x') + "\x80"},
@@ -714,6 +731,32 @@ TEST(OblikCene, OkoSvakogStepenaDeset)
 			          tekst::PoPravilu("100000", e));
 			EXPECT_EQ(TekstCene(std::nextafter(stepen, HUGE_VALF)),
 			          tekst::PoPravilu("100000", e));
+		}
+	}
+}
+
+// Next to every power of ten a float can be near, from 10 to the -45th up, and
+// across the binade it begins, subnormal or not: at 1, 1.01, 1.1, 1.3, 1.6,
+// 1.99 and 9.999995 times it, and the floats three steps either way; as the
+// C library writes them.
+TEST(OblikCene, PrekoSvakogStepenaDesetKaoBiblioteka)
+{
+	for (int e = -45; e <= 38; e++) {
+		for (const char *puta : {"1", "1.01", "1.1", "1.3", "1.6", "1.99", "9.999995"}) {
+			std::string broj = std::string(puta) + "e" + std::to_string(e);
+			float c = std::strtof(broj.c_str(), nullptr);
+			float dole = c, gore = c;
+			for (int i = 0; i < 4; i++) {
+				SCOPED_TRACE(broj + ", step " + std::to_string(i));
+				if (dole > 0) {
+					EXPECT_EQ(TekstCene(dole), tekst::Cena(dole));
+				}
+				if (!std::isinf(gore)) {
+					EXPECT_EQ(TekstCene(gore), tekst::Cena(gore));
+				}
+				dole = std::nextafter(dole, 0.0f);
+				gore = std::nextafter(gore, HUGE_VALF);
+			}
 		}
 	}
 }

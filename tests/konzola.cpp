@@ -336,18 +336,32 @@ TEST_P(TekstGreske, IstiNaSvakojBiblioteci)
 
 INSTANTIATE_TEST_SUITE_P(
         Tabela, TekstGreske,
-        testing::Values(Greska{EIO, "Input/output error"},
-                        Greska{ENOSPC, "No space left on device"},
-                        Greska{EDQUOT, "Disk quota exceeded"}, Greska{EFBIG, "File too large"},
-                        Greska{EBADF, "Bad file descriptor"}, Greska{EISDIR, "Is a directory"},
-                        Greska{EINVAL, "Invalid argument"}, Greska{EPIPE, "Broken pipe"},
-                        Greska{ECONNRESET, "Connection reset by peer"},
-                        Greska{ENOTCONN, "Transport endpoint is not connected"},
-                        Greska{ETIMEDOUT, "Connection timed out"},
-                        Greska{ENOMEM, "Cannot allocate memory"},
-                        // Any other error in the C library's own words.
-                        Greska{EROFS, "Read-only file system"}),
+        testing::Values(
+                Greska{EIO, "Input/output error"}, Greska{ENOSPC, "No space left on device"},
+                Greska{EDQUOT, "Disk quota exceeded"}, Greska{EFBIG, "File too large"},
+                Greska{EBADF, "Bad file descriptor"}, Greska{EISDIR, "Is a directory"},
+                Greska{EINVAL, "Invalid argument"}, Greska{EPIPE, "Broken pipe"},
+                Greska{ECONNRESET, "Connection reset by peer"},
+                Greska{ENOTCONN, "Transport endpoint is not connected"},
+                Greska{ETIMEDOUT, "Connection timed out"}, Greska{ENOMEM, "Cannot allocate memory"},
+                // Any other error in the C library's own words, the
+                // first of them too.
+                Greska{EPERM, "Operation not permitted"}, Greska{EROFS, "Read-only file system"}),
         [](const testing::TestParamInfo<Greska> &i) { return std::to_string(i.param.broj); });
+
+// Input that ends after reads that were interrupted or not ready: the end is
+// the end, whatever error number an earlier call left behind.
+TEST(Prekid, KrajUlazaPoslePrekida)
+{
+	for (const char *nacin : {"ulaz", "ceka"}) {
+		SCOPED_TRACE(nacin);
+		Ishod r = SaPrekidom(nacin, "a A 1");
+		EXPECT_FALSE(r.istekao) << "still reading at the deadline";
+		EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
+		EXPECT_EQ(r.greske, "procesori: input ended before the price\n");
+		EXPECT_EQ(r.status, 1);
+	}
+}
 
 // A read that fails ends the input where it failed, even when the reads
 // after it would give bytes again (a connection reset once the first menu

@@ -226,6 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
                 Navod{"f5_nije_znak", "\xf5\x80\x80\x80", "\\xf5\\x80\\x80\\x80"},
                 Navod{"ivica_skrivenih", "\xe2\x80\x8a\xe2\x80\x8f\xe2\x80\x90",
                       "\xe2\x80\x8a\\xe2\\x80\\x8f\xe2\x80\x90"},
+                // The highest second byte each lead allows: U+07FF, U+D7FF,
+                // U+FFFD, U+10FFFF, shown as they are.
+                Navod{"najvisi_drugi_bajt", "\xdf\xbf\xed\x9f\xbf\xef\xbf\xbd\xf4\x8f\xbf\xbf",
+                      "\xdf\xbf\xed\x9f\xbf\xef\xbf\xbd\xf4\x8f\xbf\xbf"},
                 // Both edges of every other hidden range: U+2027 shown,
                 // U+2028 to U+202E hidden, U+202F shown; U+205F shown, U+2060
                 // to U+206F hidden, U+2070 shown; U+FEFE shown, U+FEFF hidden,
