@@ -625,6 +625,10 @@ INSTANTIATE_TEST_SUITE_P(
                 // BF continues a character too; a NUL byte past the cut
                 // continues none, whatever comes after it.
                 Rez{std::string(253, 'x') + "\xe2\xbf\x80", std::string(253, 'x')},
+                // C0 and E0 lead as the other two- and three-byte patterns
+                // do, well-formed or not.
+                Rez{std::string(254, 'x') + "\xc0\x80", std::string(254, 'x')},
+                Rez{std::string(253, 'x') + "\xe0\x80\x80", std::string(253, 'x')},
                 Rez{std::string(254, 'x') + "\xc5" + std::string(1, '\0') + "\x80",
                     std::string(254, 'x') + "\xc5"},
                 // Not UTF-8, or not split: the first 255 bytes.
