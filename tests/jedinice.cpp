@@ -802,12 +802,12 @@ TEST(OblikCene, SvakaTacnaPolovina)
 
 // What the console's Zavrsi writes to standard error, caught in a file in
 // memory, and the status it returns.
-struct Kraj {
+struct Zavrsetak {
 	std::string greske;
 	int status;
 };
 
-Kraj Zavrsi(Konzola &k)
+Zavrsetak Zavrsi(Konzola &k)
 {
 	int greske = memfd_create("greske", 0), stara = dup(2);
 	dup2(greske, 2);
@@ -835,7 +835,7 @@ TEST(KrajUlaza, PrePocetkaOdgovoraImenujeOdgovor)
 		{
 			NaKonzoli c(ulaz);
 			EXPECT_FALSE(CitajCeo(c.konzola, broj, "speed"));
-			Kraj k = Zavrsi(c.konzola);
+			Zavrsetak k = Zavrsi(c.konzola);
 			EXPECT_EQ(k.greske, "procesori: input ended before the speed\n");
 			EXPECT_EQ(k.status, 1);
 		}
@@ -855,7 +855,10 @@ TEST(KrajUlaza, PrePocetkaOdgovoraImenujeOdgovor)
 		{
 			NaKonzoli c(ulaz);
 			EXPECT_FALSE(CitajIzbor(c.konzola, izbor));
-			Kraj k = Zavrsi(c.konzola);
+			// The dialogue ended there: a reader after it reads nothing
+			// and gives no reason.
+			EXPECT_FALSE(CitajCeo(c.konzola, broj, "speed"));
+			Zavrsetak k = Zavrsi(c.konzola);
 			EXPECT_EQ(k.greske, "");
 			EXPECT_EQ(k.status, 0);
 		}
@@ -877,7 +880,7 @@ TEST(KrajUlaza, PrviRazlogOstaje)
 	EXPECT_FALSE(CitajCenu(c.konzola, cena));
 	c.konzola.Pala("something else", 14);
 	EXPECT_EQ(broj, 0);
-	Kraj k = Zavrsi(c.konzola);
+	Zavrsetak k = Zavrsi(c.konzola);
 	EXPECT_EQ(k.greske,
 	          "procesori: the speed \"x\" is not a whole number; the dialogue ends\n");
 	EXPECT_EQ(k.status, 1);
@@ -912,7 +915,7 @@ TEST_P(SusretGresaka, PrvaPoRedu)
 		EXPECT_EQ(k.Vidi(), -1); // a read error, or the end of the empty input
 		if (s.memorija)
 			k.NemaMemorije();
-		Kraj kraj = Zavrsi(k);
+		Zavrsetak kraj = Zavrsi(k);
 		EXPECT_EQ(kraj.greske, s.greske);
 		EXPECT_EQ(kraj.status, *s.greske == '\0' ? 0 : 1);
 	}
