@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "bazen.h"
 #include "citanje.h"
 #include "konzola.h"
 #include "red.h"
@@ -78,15 +79,27 @@ void PoBajtu(Procesor *const *od, Procesor **kuda, int32_t n, int pomak)
 
 } // namespace
 
-// A head (no predecessor) gets the speed table and runs the menu before the
-// construction ends; a record only gets its name buffer.  A failed allocation
-// leaves the pointer empty: DodajNaKraj destroys such a record, and a head
-// without its table or name runs no menu and tells the console so.
+// The storage of one catalogue: a slot for each record and one for each
+// name, which the head owns and its records share.
+struct Skladiste {
+	Bazen zapisi{sizeof(Procesor)};
+	Bazen nazivi{Procesor::kNaziv};
+};
+
+// A head (no predecessor) makes the storage of its catalogue, takes its name
+// from it, gets the speed table and runs the menu before the construction
+// ends; a record only takes its name from the storage it shares.  A failed
+// allocation leaves the pointer empty: DodajNaKraj destroys such a record, and
+// a head without its storage, table or name runs no menu and tells the
+// console so.
 Procesor::Procesor(Procesor *prethodni, Konzola &konzola)
     : poredak(nullptr), najveca(0), granica(0), indeks(0), broj(0), prethodni(prethodni),
-      sledeci(nullptr), poslednji(this), naziv(new (kBezIzuzetka) char[kNaziv]), brzina(0), cena(0),
-      cenaTekst("0"), konzola(&konzola)
+      sledeci(nullptr), poslednji(this), naziv(nullptr), brzina(0), cena(0), cenaTekst("0"),
+      konzola(&konzola),
+      skladiste(prethodni != nullptr ? prethodni->skladiste : new (kBezIzuzetka) Skladiste)
 {
+	if (skladiste != nullptr)
+		naziv = static_cast<char *>(skladiste->nazivi.Zauzmi());
 	if (naziv != nullptr)
 		naziv[0] = '\0';
 	if (prethodni != nullptr)
@@ -98,18 +111,22 @@ Procesor::Procesor(Procesor *prethodni, Konzola &konzola)
 		konzola.NemaMemorije();
 }
 
-// A head frees its whole chain, one record at a time, then its own buffers.
+// Every record and every name is a slot of the head's storage, so freeing
+// the storage frees them all, in as many calls as it has chunks.
 Procesor::~Procesor()
 {
 	if (prethodni == nullptr) {
-		while (sledeci != nullptr) {
-			Procesor *r = sledeci;
-			sledeci = r->sledeci;
-			delete r;
-		}
+		delete skladiste;
+		delete[] poredak;
 	}
-	delete[] poredak;
-	delete[] naziv;
+}
+
+void Procesor::Unisti(Procesor *r)
+{
+	Skladiste *s = r->skladiste;
+	s->nazivi.Oslobodi(r->naziv);
+	r->~Procesor();
+	s->zapisi.Oslobodi(r);
 }
 
 // Links novi after this instance; assumes this is the last one and novi is
@@ -169,13 +186,15 @@ Procesor *Procesor::DodajNaKraj()
 	Procesor *kraj = this;
 	while (kraj->sledeci != nullptr)
 		kraj = kraj->sledeci;
-	Procesor *novi = new (kBezIzuzetka) Procesor(kraj, *konzola);
-	if (novi != nullptr && novi->naziv == nullptr) {
-		delete novi;
+	void *mesto = skladiste->zapisi.Zauzmi();
+	if (mesto == nullptr)
+		return nullptr;
+	Procesor *novi = new (mesto) Procesor(kraj, *konzola);
+	if (novi->naziv == nullptr) {
+		Unisti(novi);
 		return nullptr;
 	}
-	if (novi != nullptr)
-		kraj->PoveziIza(novi);
+	kraj->PoveziIza(novi);
 	return novi;
 }
 
@@ -187,7 +206,7 @@ void Procesor::Brisi(int32_t redniBroj)
 	Procesor *r = Na(redniBroj)->Izdvoji(redniBroj, redniBroj);
 	if (r == poslednji)
 		poslednji = r->prethodni;
-	delete r;
+	Unisti(r);
 	broj--;
 }
 

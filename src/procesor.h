@@ -8,6 +8,7 @@
 #include "cena.h"
 
 class Konzola;
+struct Skladiste;
 
 // The tag of every allocation the program makes: a failed one gives nullptr.
 constexpr std::nothrow_t kBezIzuzetka{};
@@ -40,11 +41,18 @@ public:
 	float cena;            // price, no currency
 	char cenaTekst[kCena]; // the price as the listings write it
 	Konzola *konzola;      // the dialogue's console, the head's for every record
+	Skladiste *skladiste;  // the slots of the records and names, the head's for every record
 
 	// A head when prethodni is empty, which runs the dialogue over konzola;
-	// a record after prethodni otherwise, on the same console.
+	// a record after prethodni otherwise, on the same console, in a slot of
+	// prethodni's storage (DodajNaKraj makes it there).
 	Procesor(Procesor *prethodni, Konzola &konzola);
+	// A head gives back its whole storage, every record's slot with it; a
+	// record holds nothing of its own.  A record goes through Unisti, never
+	// delete.
 	~Procesor();
+	// Destroys record r, which no chain holds, and gives its slots back.
+	static void Unisti(Procesor *r);
 	Procesor(const Procesor &) = delete;
 	Procesor &operator=(const Procesor &) = delete;
 

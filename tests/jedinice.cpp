@@ -158,9 +158,32 @@ TEST_F(Katalog, IzdvojiNalaziPozicijuIza)
 	Procesor *b = Unesi("B", 2);
 	Unesi("C", 3);
 	ASSERT_EQ(glava->sledeci->Izdvoji(1, 2), b);
-	delete b;
+	Procesor::Unisti(b);
 	glava->broj--;
 	EXPECT_EQ(Lanac(), (Imena{"A", "C"}));
+}
+
+// A deleted record's slot and name are the next record's: its memory is
+// reused at once, in whatever order records go.
+TEST_F(Katalog, ObrisaniZapisJeSledeciNovi)
+{
+	Procesor *a = Unesi("A", 1);
+	Procesor *b = Unesi("B", 2);
+	char *imeA = a->naziv, *imeB = b->naziv;
+	glava->Brisi(1);
+	Procesor *c = Unesi("C", 3);
+	EXPECT_EQ(c, a);
+	EXPECT_EQ(c->naziv, imeA);
+	glava->Brisi(1);
+	glava->Brisi(1);
+	Procesor *d = Unesi("D", 4);
+	Procesor *e = Unesi("E", 5);
+	// B went first, then C: the last given back is the first taken again.
+	EXPECT_EQ(d, a);
+	EXPECT_EQ(d->naziv, imeA);
+	EXPECT_EQ(e, b);
+	EXPECT_EQ(e->naziv, imeB);
+	EXPECT_EQ(Lanac(), (Imena{"D", "E"}));
 }
 
 // A new record's name is empty, whatever its buffer held before.

@@ -84,8 +84,9 @@ std::vector<long> Unosi(const std::string &izlaz)
 }
 
 // Every allocation is made at the start, for the head, or for an entry just
-// before its questions, and every entry makes one: none while an answer is
-// read or a listing written.
+// before its questions, and the first entry makes one: none while an answer
+// is read or a listing written.  Later entries share what earlier ones got,
+// so not every entry allocates.
 void ProveriMesta(const std::vector<Alokacija> &trag, const std::string &izlaz)
 {
 	std::vector<long> unosi = Unosi(izlaz);
@@ -94,10 +95,22 @@ void ProveriMesta(const std::vector<Alokacija> &trag, const std::string &izlaz)
 	for (const Alokacija &a : trag)
 		EXPECT_TRUE(a.izlaz == 0 || std::count(unosi.begin(), unosi.end(), a.izlaz) == 1)
 		        << "an allocation of " << a.velicina << " bytes at byte " << a.izlaz;
-	for (long u : unosi)
+	if (!unosi.empty()) {
 		EXPECT_TRUE(std::any_of(trag.begin(), trag.end(),
-		                        [u](const Alokacija &a) { return a.izlaz == u; }))
-		        << "the entry at byte " << u << " allocates nothing";
+		                        [&](const Alokacija &a) { return a.izlaz == unosi[0]; }))
+		        << "the first entry allocates nothing";
+	}
+}
+
+// The places in stdout where a session allocates, in order: 0 for the head,
+// then where the questions of each entry that allocates begin.
+std::vector<long> MestaAlokacija(const std::vector<Alokacija> &trag)
+{
+	std::vector<long> mesta;
+	for (const Alokacija &a : trag)
+		if (mesta.empty() || mesta.back() != a.izlaz)
+			mesta.push_back(a.izlaz);
+	return mesta;
 }
 
 // Three entries with a listing after each of the first two.
@@ -109,53 +122,79 @@ const std::string kPoBeti = kPoAlfi + kPitanja + "\n" + kMeni + kAlfa + kBeta + 
 const std::string kCela =
         kPoBeti + kPitanja + "\n" + kMeni + kAlfa + kBeta + Red(3, "Gama", 1, "2") + "\n" + kMeni;
 
-struct Nestasica {
-	int unos;          // the entry whose storage fails, from 1; 0 for the head
-	std::string izlaz; // stdout up to the entry that could not be made
-};
-
-void PrintTo(const Nestasica &n, std::ostream *os)
+// A session long enough to need storage again and again: 2,000 entries, then
+// the entry-order listing.
+constexpr int kDugih = 2000;
+std::string DugaUlaz()
 {
-	*os << "entry " << n.unos;
+	std::string ulaz;
+	for (int i = 0; i < kDugih; i++)
+		ulaz += "a p" + std::to_string(i) + " " + std::to_string(i) + " 1.5\n";
+	return ulaz + "b\ne\n";
+}
+std::string DugaIzlaz()
+{
+	std::string izlaz = kMeni;
+	for (int i = 0; i < kDugih; i++)
+		izlaz += kPitanja + "\n" + kMeni;
+	for (int i = 0; i < kDugih; i++)
+		izlaz += Red(i + 1, "p" + std::to_string(i), i, "1.5");
+	return izlaz + "\n" + kMeni;
 }
 
-class KvarAlokacije : public testing::TestWithParam<Nestasica>
+class KvarAlokacije : public testing::TestWithParam<int>
 {
 };
 
-// Whether one allocation of an entry fails, or every one from it on, the
-// dialogue ends at that entry: nothing more is read or written, and nothing
-// leaks (the allocator would say so on stderr).  The allocations an entry
-// makes are learned from the trace: those asked for where its questions
-// begin.
+// The place-th place of the long session that allocates (0 the head, 1 the
+// first entry, then the entries where more storage is needed): whether one
+// of its allocations fails, or every one from it on, the dialogue ends
+// there, with stdout as it stood, nothing more read or written and nothing
+// leaked (the allocator would say so on stderr).  The places are learned
+// from the trace.
 TEST_P(KvarAlokacije, DijalogStajeUzJedanRedNaStderr)
 {
-	const Nestasica &n = GetParam();
+	const std::string ulaz = DugaUlaz(), ocekivano = DugaIzlaz();
 	std::string izlaz;
-	std::vector<Alokacija> trag = Alokacije(kKratka, izlaz);
-	ASSERT_EQ(izlaz, kCela);
-	long mesto = n.unos == 0 ? 0 : Unosi(kCela).at(static_cast<size_t>(n.unos - 1));
-	int njegovih = 0;
+	std::vector<Alokacija> trag = Alokacije(ulaz, izlaz);
+	ASSERT_EQ(izlaz, ocekivano);
+	ProveriMesta(trag, ocekivano);
+	std::vector<long> mesta = MestaAlokacija(trag);
+	ASSERT_LT(static_cast<size_t>(GetParam()), mesta.size())
+	        << "the session allocates at only " << mesta.size() << " places";
+	long mesto = mesta[static_cast<size_t>(GetParam())];
 	for (size_t i = 0; i < trag.size(); i++) {
 		if (trag[i].izlaz != mesto)
 			continue;
-		njegovih++;
 		for (const char *dalje : {"", "+"}) {
 			std::string kvar = std::to_string(i + 1) + dalje;
 			SCOPED_TRACE("failing " + kvar);
-			Ishod r = SaKvarom(kKratka, kvar);
-			EXPECT_EQ(r.izlaz, n.izlaz);
+			Ishod r = SaKvarom(ulaz, kvar);
+			EXPECT_TRUE(r.izlaz == ocekivano.substr(0, static_cast<size_t>(mesto)))
+			        << "stdout stops at byte " << r.izlaz.size() << ", not " << mesto;
 			EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
 			EXPECT_EQ(r.status, 1);
 			EXPECT_EQ(r.signal, 0);
 		}
 	}
-	EXPECT_GT(njegovih, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, KvarAlokacije,
-                         testing::Values(Nestasica{0, ""}, Nestasica{1, kMeni},
-                                         Nestasica{2, kPoAlfi}, Nestasica{3, kPoBeti}));
+INSTANTIATE_TEST_SUITE_P(Tabela, KvarAlokacije, testing::Values(0, 1, 2, 3, 4),
+                         [](const testing::TestParamInfo<int> &i) {
+	                         return "mesto_" + std::to_string(i.param);
+                         });
+
+// The storage of records and names is reused: the long session allocates at
+// a handful of places, not at every entry, and at more than the first.
+TEST(KvarAlokacije, DugaSesijaRetkoAlocira)
+{
+	std::string izlaz;
+	std::vector<Alokacija> trag = Alokacije(DugaUlaz(), izlaz);
+	ASSERT_EQ(izlaz, DugaIzlaz());
+	size_t mesta = MestaAlokacija(trag).size();
+	EXPECT_GT(mesta, 3u);
+	EXPECT_LT(mesta, 50u);
+}
 
 // Every allocation failed in turn, the one alone and every one from it on,
 // over every transcript, until one past the last that the session makes, as
@@ -213,18 +252,32 @@ TEST(KvarAlokacije, BezKvaraNijednoCitanjeNeAlocira)
 }
 
 // The name of the entry that could not be made would be the menu letter c,
-// and 3 a position: neither is read, nothing is deleted.
+// and 3 a position: neither is read, nothing is deleted.  The entry is one
+// after the first that needs storage of its own, as the long session's trace
+// shows: the entries before it are the long session's.
 TEST(KvarAlokacije, OdgovoriNeuspelogUnosaNisuKomande)
 {
-	std::string ulaz = "a A 1 1\na B 2 2\na c3 b\ne\n";
+	std::string dugIzlaz;
+	std::vector<Alokacija> dugTrag = Alokacije(DugaUlaz(), dugIzlaz);
+	std::vector<long> mesta = MestaAlokacija(dugTrag);
+	ASSERT_GT(mesta.size(), 2u);
+	std::vector<long> unosi = Unosi(dugIzlaz);
+	size_t pre = static_cast<size_t>(std::find(unosi.begin(), unosi.end(), mesta[2]) - unosi.begin());
+	ASSERT_LT(pre, unosi.size());
+	std::string ulaz, ocekivano = kMeni;
+	for (size_t i = 0; i < pre; i++) {
+		ulaz += "a p" + std::to_string(i) + " " + std::to_string(i) + " 1.5\n";
+		ocekivano += kPitanja + "\n" + kMeni;
+	}
+	ulaz += "a c3 b\ne\n";
 	std::string izlaz;
 	std::vector<Alokacija> trag = Alokacije(ulaz, izlaz);
-	long treci = Unosi(izlaz).at(2);
+	long poslednji = Unosi(izlaz).back();
 	auto prva = std::find_if(trag.begin(), trag.end(),
-	                         [treci](const Alokacija &a) { return a.izlaz == treci; });
+	                         [poslednji](const Alokacija &a) { return a.izlaz == poslednji; });
 	ASSERT_NE(prva, trag.end());
 	Ishod r = SaKvarom(ulaz, std::to_string(prva - trag.begin() + 1));
-	EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni + kPitanja + "\n" + kMeni);
+	EXPECT_TRUE(r.izlaz == ocekivano) << "stdout stops at byte " << r.izlaz.size();
 	EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
 	EXPECT_EQ(r.status, 1);
 	// Input is left right after the letter a of that entry.
@@ -364,7 +417,7 @@ TEST(KvarAlokacije, MaloAdresaUDugojSesiji)
 		ulaz += "a p" + std::to_string(i) + " 1 1\n";
 		ocekivano += kPitanja + "\n" + kMeni;
 	}
-	int prekinutih = 0;
+	int prekinutih = 0, usred = 0;
 	for (long kib = 3000; kib <= 12000; kib += 300) {
 		SCOPED_TRACE("ulimit -v " + std::to_string(kib));
 		Opcije o;
@@ -377,15 +430,17 @@ TEST(KvarAlokacije, MaloAdresaUDugojSesiji)
 		EXPECT_EQ(r.status, 1);
 		EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
 		// stdout is the session's up to the questions of the entry that
-		// could not be made.
+		// could not be made, or nothing when the head could not be.
 		bool prefiks =
-		        ocekivano.compare(0, r.izlaz.size(), r.izlaz) == 0 &&
-		        ocekivano.compare(r.izlaz.size(), tekst::kIme.size(), tekst::kIme) == 0;
+		        r.izlaz.empty() ||
+		        (ocekivano.compare(0, r.izlaz.size(), r.izlaz) == 0 &&
+		         ocekivano.compare(r.izlaz.size(), tekst::kIme.size(), tekst::kIme) == 0);
 		EXPECT_TRUE(prefiks) << "stdout stops at byte " << r.izlaz.size();
+		usred += r.izlaz.empty() ? 0 : 1;
 	}
 	std::cout << "[ address space  ] the session ran out of memory at " << prekinutih
-	          << " sizes\n";
-	EXPECT_GT(prekinutih, 0);
+	          << " sizes, " << usred << " of them after its start\n";
+	EXPECT_GT(usred, 0);
 }
 
 // A child gets its three streams and nothing more of the test's, however high

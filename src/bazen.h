@@ -1,0 +1,46 @@
+// bazen.h: slots of one fixed size, carved from chunks of the free store.
+#ifndef BAZEN_H
+#define BAZEN_H
+
+#include <cstddef>
+
+// Hands out slots of one size.  A slot given back goes on a free list and is
+// the next one handed out; the chunks are given back to the free store only
+// when the pool is destroyed, a few calls for any number of slots.  Each
+// chunk holds twice the slots of the one before, up to kNajvise.
+class Bazen
+{
+public:
+	static constexpr size_t kPrvih = 16;     // slots of the first chunk
+	static constexpr size_t kNajvise = 1024; // slots of a chunk at most
+
+	// Slots of velicina bytes, aligned as any object.
+	explicit Bazen(size_t velicina);
+	~Bazen();
+	Bazen(const Bazen &) = delete;
+	Bazen &operator=(const Bazen &) = delete;
+
+	// A free slot; nullptr when it needs a chunk and none can be had.
+	void *Zauzmi();
+	// Gives back slot p, which Zauzmi of this pool gave; nullptr is nothing.
+	void Oslobodi(void *p);
+
+private:
+	struct Slobodan {
+		Slobodan *sledeci;
+	};
+	struct Komad {
+		Komad *sledeci;
+	};
+
+	bool Dopuni();
+
+	size_t velicina;     // bytes of a slot, rounded up to the alignment
+	size_t sledecih;     // slots of the next chunk
+	Slobodan *slobodni;  // slots given back, the last given first
+	Komad *komadi;       // every chunk, the newest first
+	char *od;            // the next slot of the newest chunk never handed out
+	char *dokle;         // the end of the newest chunk
+};
+
+#endif
