@@ -35,12 +35,12 @@ private:
 
 	bool Dopuni();
 
-	size_t velicina;     // bytes of a slot, rounded up to the alignment
-	size_t sledecih;     // slots of the next chunk
-	Slobodan *slobodni;  // slots given back, the last given first
-	Komad *komadi;       // every chunk, the newest first
-	char *od;            // the next slot of the newest chunk never handed out
-	char *dokle;         // the end of the newest chunk
+	size_t velicina;    // bytes of a slot, rounded up to the alignment
+	size_t sledecih;    // slots of the next chunk
+	Slobodan *slobodni; // slots given back, the last given first
+	Komad *komadi;      // every chunk, the newest first
+	char *od;           // the next slot of the newest chunk never handed out
+	char *dokle;        // the end of the newest chunk
 };
 
 #endif

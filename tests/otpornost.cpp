@@ -96,9 +96,9 @@ void ProveriMesta(const std::vector<Alokacija> &trag, const std::string &izlaz)
 		EXPECT_TRUE(a.izlaz == 0 || std::count(unosi.begin(), unosi.end(), a.izlaz) == 1)
 		        << "an allocation of " << a.velicina << " bytes at byte " << a.izlaz;
 	if (!unosi.empty()) {
-		EXPECT_TRUE(std::any_of(trag.begin(), trag.end(),
-		                        [&](const Alokacija &a) { return a.izlaz == unosi[0]; }))
-		        << "the first entry allocates nothing";
+		EXPECT_TRUE(std::any_of(trag.begin(), trag.end(), [&](const Alokacija &a) {
+			return a.izlaz == unosi[0];
+		})) << "the first entry allocates nothing";
 	}
 }
 
@@ -262,7 +262,8 @@ TEST(KvarAlokacije, OdgovoriNeuspelogUnosaNisuKomande)
 	std::vector<long> mesta = MestaAlokacija(dugTrag);
 	ASSERT_GT(mesta.size(), 2u);
 	std::vector<long> unosi = Unosi(dugIzlaz);
-	size_t pre = static_cast<size_t>(std::find(unosi.begin(), unosi.end(), mesta[2]) - unosi.begin());
+	size_t pre = static_cast<size_t>(std::find(unosi.begin(), unosi.end(), mesta[2]) -
+	                                 unosi.begin());
 	ASSERT_LT(pre, unosi.size());
 	std::string ulaz, ocekivano = kMeni;
 	for (size_t i = 0; i < pre; i++) {
