@@ -45,6 +45,10 @@ set(MUSL_COMPILE_OPTIONS
     # libstdc++'s OS header asks glibc's version; musl answers as a current
     # glibc does there: no obsolete isinf and isnan, pthread_self in libc
     "-D__GLIBC_PREREQ(major,minor)=1"
+    # libstdc++'s locale header, which fast_float's <system_error> brings
+    # in, names glibc's __locale_t: musl has the same type as locale_t, in
+    # <locale.h>
+    -D__locale_t=locale_t "SHELL:-include locale.h"
     # the stack protector, whose guard musl sets up at start
     -fstack-protector-strong
     # no folder of the build in the program (its build ID is made over the
@@ -67,6 +71,7 @@ set(MUSL_LINK_LIBRARIES
 # The program's own sources, compiled once for every static target.
 add_library(procesor_musl OBJECT ${PROCESORI_IZVORI})
 target_include_directories(procesor_musl PUBLIC src)
+target_include_directories(procesor_musl SYSTEM PRIVATE ${PROCESORI_FAST_FLOAT_INCLUDE})
 target_compile_options(procesor_musl PRIVATE ${MUSL_COMPILE_OPTIONS})
 target_link_libraries(procesor_musl PRIVATE procesori_upozorenja procesori_program)
 set_target_properties(procesor_musl PROPERTIES POSITION_INDEPENDENT_CODE ON)

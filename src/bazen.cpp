@@ -2,7 +2,6 @@
 #include "bazen.h"
 
 #include <cstddef>
-#include <new>
 
 namespace
 {
@@ -38,7 +37,7 @@ Bazen::~Bazen()
 bool Bazen::Dopuni()
 {
 	size_t glava = Poravnato(sizeof(Komad));
-	void *p = ::operator new(glava + sledecih * velicina, std::nothrow);
+	void *p = ::operator new(glava + sledecih * velicina, kBezIzuzetka);
 	if (p == nullptr)
 		return false;
 	Komad *k = static_cast<Komad *>(p);

@@ -3,6 +3,12 @@
 #define BAZEN_H
 
 #include <cstddef>
+#include <new>
+
+// The tag of every allocation the program makes: a failed one gives
+// nullptr.  The program's own, as std::nothrow is an object of the C++
+// runtime's library, which the program does not link.
+constexpr std::nothrow_t kBezIzuzetka{};
 
 // Hands out slots of one size.  A slot given back goes on a free list and is
 // the next one handed out; the chunks are given back to the free store only

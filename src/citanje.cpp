@@ -3,11 +3,10 @@
 #include "citanje.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
+#include <fast_float/fast_float.h>
 
 #include "navod.h"
 #include "red.h"
@@ -214,47 +213,17 @@ struct Decimale {
 	}
 };
 
-// The double a short price denotes, when one operation on exact doubles gives
-// it: at most 15 significant digits, a whole number below 2 to the 53rd, times
-// or divided by a power of ten up to 10 to the 22nd, which a double holds
-// exactly, rounds once and so rounds right.  Where double arithmetic is done
-// in a wider format (the x87's, FLT_EVAL_METHOD 2) it would round twice, so
-// there strtod does it all.  False when strtod must.
-bool Kratko(const Decimale &d, bool minus, int64_t stepen, double &v)
-{
-#if FLT_EVAL_METHOD == 0
-	static constexpr double kDeset[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-	                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-	                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-	if (d.n == 0 || d.n > 15 || d.odbacena)
-		return false;
-	int64_t e = d.tacka + stepen - d.n;
-	if (e < -22 || e > 22)
-		return false;
-	int64_t ceo = 0;
-	for (int32_t i = 0; i < d.n; i++)
-		ceo = ceo * 10 + (d.cifre[i] - '0');
-	double x = static_cast<double>(ceo);
-	x = e < 0 ? x / kDeset[-e] : x * kDeset[e];
-	v = minus ? -x : x;
-	return true;
-#else
-	(void)d, (void)minus, (void)stepen, (void)v;
-	return false;
-#endif
-}
-
-// Writes the price as a short text that strtod converts to exactly the double
-// of the whole token: sign, the kept digits and the exponent.
-void Zapisi(char *buf, const Decimale &d, bool minus, int64_t stepen)
+// Writes the price as a short text that converts to exactly the double of
+// the whole token: sign, the kept digits, a 1 for those dropped, and the
+// exponent; returns its length.
+size_t Zapisi(char *buf, const Decimale &d, bool minus, int64_t stepen)
 {
 	char *p = buf;
 	if (minus)
 		*p++ = '-';
 	if (d.n == 0) {
 		*p++ = '0';
-		*p = '\0';
-		return;
+		return static_cast<size_t>(p - buf);
 	}
 	*p++ = '0';
 	*p++ = '.';
@@ -264,7 +233,7 @@ void Zapisi(char *buf, const Decimale &d, bool minus, int64_t stepen)
 		*p++ = '1';
 	*p++ = 'e';
 	p = std::to_chars(p, p + 24, std::clamp(d.tacka + stepen, -kStepen, kStepen)).ptr;
-	*p = '\0';
+	return static_cast<size_t>(p - buf);
 }
 
 } // namespace
@@ -362,12 +331,11 @@ bool CitajCenu(Konzola &k, double &cena)
 			return o.Odbij("price", kNijeBroj);
 		stepen = manji ? -stepen : stepen;
 	}
+	// fast_float converts exactly, on every C library alike: the nearest
+	// double, ties to even, infinity past the largest.
+	char tekst[kCifara + 40];
 	double v = 0;
-	if (!Kratko(d, minus, stepen, v)) {
-		char tekst[kCifara + 40];
-		Zapisi(tekst, d, minus, stepen);
-		v = std::strtod(tekst, nullptr);
-	}
+	fast_float::from_chars(tekst, tekst + Zapisi(tekst, d, minus, stepen), v);
 	if (std::isinf(v))
 		return o.Odbij("price", kVanOpsega);
 	cena = v;

@@ -3,15 +3,12 @@
 #define PROCESOR_H
 
 #include <cstdint>
-#include <new>
 
+#include "bazen.h"
 #include "cena.h"
 
 class Konzola;
 struct Skladiste;
-
-// The tag of every allocation the program makes: a failed one gives nullptr.
-constexpr std::nothrow_t kBezIzuzetka{};
 
 // One class is both the catalogue and a processor in it.  The instance with no
 // predecessor is the head: it holds the count, the last record and the table

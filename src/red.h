@@ -22,13 +22,18 @@ public:
 	Red(const Red &) = delete;
 	Red &operator=(const Red &) = delete;
 
-	// Appends as much of s as fits; inline, so that a fixed text's copy
-	// is a few moves.
+	// Appends as much of s as fits.  Inline, and the whole of s copied
+	// apart from the cut, so that where s is a fixed text its size is known
+	// at the copy, which is then a few moves and not a call.
 	Red &Nadovezi(std::string_view s)
 	{
-		size_t k = std::min(s.size(), mesta - n);
-		std::memcpy(buf + n, s.data(), k);
-		n += k;
+		if (s.size() <= mesta - n) {
+			std::memcpy(buf + n, s.data(), s.size());
+			n += s.size();
+		} else {
+			std::memcpy(buf + n, s.data(), mesta - n);
+			n = mesta;
+		}
 		return *this;
 	}
 	// Appends the decimal digits of broj, with its sign, when they all fit.
