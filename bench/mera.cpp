@@ -1,16 +1,18 @@
 // mera.cpp: measures whole sessions of the program, each as a separate
-// process with its stdout sent to /dev/null.  A figure that compares two
-// commands runs them by turns in the same rounds, so that a busy machine
-// slows both alike, and takes either the least CPU time (user and system) of
-// each or the median of the rounds' ratios; the memory figures read the
-// child's peak resident size.  Every session measured is started by the
-// small launcher vrh, not by this process, whose memory would be in them.
+// process with its stdout sent to /dev/null, started by the small launcher
+// vrh so that none of this process's memory is in a figure.
 //
-//	mera PROGRAM PONOVI VRH [ROUNDS [PROGRAM2 [STATIC]]]
+//	mera PAKET POD_PAKETA STATICKI POD_STATICKOG VRH [ROUNDS [LIBCXX]]
 //
-// PROGRAM2, another build of the program (the libc++ one), gets the reading
-// figures too; STATIC, the static one, is measured against PROGRAM.  VRH is
-// the small launcher that gives a session's own peak memory.
+// PAKET is the program as the .deb ships it and POD_PAKETA its floor, built
+// the same way; STATICKI the static program and POD_STATICKOG its floor.  A
+// floor (pod.c) reads the session's input and writes its known output, one
+// write a line, and nothing else.  Every session is run by all four by turns,
+// round after round, so that a busy machine slows each alike; a figure that
+// compares two is the median of the rounds' ratios of CPU time (user and
+// system), with the least and the greatest beside it.  The memory figures
+// are the peaks of the program itself (vrh -m).  LIBCXX, the libc++ build,
+// gets the reading figures too.
 //
 // Exits 1 when a goal is missed, once there are rounds enough to judge.
 #include <algorithm>
@@ -32,13 +34,17 @@ constexpr int kPonavljanja = 20;    // listings in one session
 constexpr int kMalo = 4000;         // additions, small session
 constexpr int kMnogo = 40000;       // additions, large session
 constexpr int kBrisanja = 20000;    // records entered, then deleted one by one
-constexpr int kMemorija = 100000;   // records whose peak memory is measured
+constexpr int kMemorija = 100000;   // records from which the memory per record is measured
 constexpr long kVeliko = 64L << 20; // bytes of the huge name and price
 constexpr int kSudi = 3;            // fewer rounds than this are too noisy to judge
+constexpr double kKrug = 0.1;       // CPU seconds a side of a round takes at least
 
 std::filesystem::path direktorijum;
 bool sudi = true;
 bool promasen = false;
+std::string vrh; // the launcher that runs the sessions measured
+
+using Komanda = std::vector<std::string>;
 
 std::string Put(const std::string &ime)
 {
@@ -57,7 +63,7 @@ std::string Datoteka(const std::string &ime, const std::string &tekst)
 
 // Runs the command with stdin from ulaz and stdout to izlaz; stops the whole
 // measurement when it fails.
-Ishod Jednom(const std::vector<std::string> &komanda, const std::string &ulaz,
+Ishod Jednom(const Komanda &komanda, const std::string &ulaz,
              const std::string &izlaz = "/dev/null")
 {
 	Opcije o;
@@ -73,19 +79,19 @@ Ishod Jednom(const std::vector<std::string> &komanda, const std::string &ulaz,
 	return r;
 }
 
-std::string vrh; // the launcher that runs the sessions measured
-
 struct Mera {
 	double cpu; // CPU seconds of the runs together
 	long kib;   // the highest peak memory of one, KiB
 };
 
 // Runs the command puta times in a row with stdin from ulaz and stdout to
-// /dev/null, from the small launcher vrh, so that none of this process's
-// memory is in the figures.
-Mera Krug(const std::vector<std::string> &komanda, const std::string &ulaz, int puta = 1)
+// /dev/null, from vrh; with vrhPrograma, the peak is the program's own.
+Mera Krug(const Komanda &komanda, const std::string &ulaz, int puta = 1, bool vrhPrograma = false)
 {
-	std::vector<std::string> k{vrh, std::to_string(puta)};
+	Komanda k{vrh};
+	if (vrhPrograma)
+		k.push_back("-m");
+	k.push_back(std::to_string(puta));
 	k.insert(k.end(), komanda.begin(), komanda.end());
 	Mera m{};
 	if (std::sscanf(Jednom(k, ulaz).greske.c_str(), "%lf %ld", &m.cpu, &m.kib) != 2) {
@@ -95,56 +101,32 @@ Mera Krug(const std::vector<std::string> &komanda, const std::string &ulaz, int 
 	return m;
 }
 
-struct Par {
-	double a = 1e9, b = 1e9; // least CPU seconds of each
+// The peak memory of one run of the program itself, KiB.
+long Vrh(const Komanda &komanda, const std::string &ulaz)
+{
+	return Krug(komanda, ulaz, 1, true).kib;
+}
+
+// Ratios, one a round, and what is quoted of them.
+struct Odnosi {
+	std::vector<double> v;
+
+	double Medijana() const
+	{
+		std::vector<double> s = v;
+		std::sort(s.begin(), s.end());
+		size_t n = s.size();
+		return n % 2 == 1 ? s[n / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
+	}
+	double Najmanji() const
+	{
+		return *std::min_element(v.begin(), v.end());
+	}
+	double Najveci() const
+	{
+		return *std::max_element(v.begin(), v.end());
+	}
 };
-
-// Runs the two by turns and keeps the least CPU time of each.
-Par Uporedi(const std::vector<std::string> &a, const std::string &ulazA,
-            const std::vector<std::string> &b, const std::string &ulazB, int krugova)
-{
-	Par p;
-	for (int i = 0; i < krugova; i++) {
-		p.a = std::min(p.a, Krug(a, ulazA).cpu);
-		p.b = std::min(p.b, Krug(b, ulazB).cpu);
-	}
-	return p;
-}
-
-// The kernel here counts a child's CPU time in ticks of a few milliseconds,
-// too coarse for a session of ten: each side of a round is the sum of as many
-// runs in a row as take kKrug seconds of CPU, so that the ticks average out.
-constexpr double kKrug = 0.25;
-
-// The median of the ratios of a's CPU time to b's, run by turns.
-double Medijana(const std::vector<std::string> &a, const std::string &ulazA,
-                const std::vector<std::string> &b, const std::string &ulazB, int krugova)
-{
-	double proba = Krug(a, ulazA, 10).cpu / 10;
-	int puta = std::max(1, static_cast<int>(kKrug / std::max(proba, 1e-4)));
-	std::vector<double> odnosi;
-	for (int i = 0; i < krugova; i++) {
-		double x = Krug(a, ulazA, puta).cpu;
-		odnosi.push_back(x / std::max(Krug(b, ulazB, puta).cpu, 1e-6));
-	}
-	std::sort(odnosi.begin(), odnosi.end());
-	size_t n = odnosi.size();
-	return n % 2 == 1 ? odnosi[n / 2] : (odnosi[n / 2 - 1] + odnosi[n / 2]) / 2;
-}
-
-void Red(const std::string &sta, const std::string &cifra, const char *cilj, bool ok)
-{
-	promasen = promasen || (sudi && !ok);
-	std::printf("| %-70s | %15s | %-9s | %-6s |\n", sta.c_str(), cifra.c_str(), cilj,
-	            !sudi ? "-"
-	            : ok  ? "met"
-	                  : "MISSED");
-}
-
-void Napomena(const std::string &sta, const std::string &cifra)
-{
-	std::printf("|   %-68s | %15s | %-9s | %-6s |\n", sta.c_str(), cifra.c_str(), "", "");
-}
 
 std::string Broj(const char *format, double x)
 {
@@ -153,9 +135,91 @@ std::string Broj(const char *format, double x)
 	return buf;
 }
 
-std::string Sekunde(const Par &t)
+// A median ratio with the least and the greatest of the rounds.
+std::string Raspon(const Odnosi &o)
 {
-	return Broj("%.4f", t.a) + " " + Broj("%.4f", t.b);
+	return Broj("%.3f", o.Medijana()) + " (" + Broj("%.2f", o.Najmanji()) + "-" +
+	       Broj("%.2f", o.Najveci()) + ")";
+}
+
+void Vrsta(const std::string &sta, const std::string &cifra, const std::string &cilj, bool ok)
+{
+	promasen = promasen || (sudi && !ok);
+	std::printf("| %-66s | %20s | %-9s | %-6s |\n", sta.c_str(), cifra.c_str(), cilj.c_str(),
+	            !sudi ? "-"
+	            : ok  ? "met"
+	                  : "MISSED");
+}
+
+void Napomena(const std::string &sta, const std::string &cifra)
+{
+	std::printf("|   %-64s | %20s | %-9s | %-6s |\n", sta.c_str(), cifra.c_str(), "", "");
+}
+
+// A row whose goal is a ratio of at most cilj.
+void Odnos(const std::string &sta, const Odnosi &o, double cilj)
+{
+	Vrsta(sta, Raspon(o), "<= " + Broj("%.2f", cilj), o.Medijana() <= cilj);
+}
+
+// A row shown for what it says, judged by nothing.
+void Podatak(const std::string &sta, const std::string &cifra)
+{
+	std::printf("| %-66s | %20s | %-9s | %-6s |\n", sta.c_str(), cifra.c_str(), "", "-");
+}
+
+// A build of the program and its floor.
+struct Gradnja {
+	Komanda program;
+	std::string pod;
+};
+
+// One session measured: the package build, its floor, the static build and
+// its floor by turns, each side of a round puta runs in a row, so that it
+// takes kKrug at least.
+struct Sesija {
+	Odnosi paketPod, statickiPod, statickiPaket;
+	double cpu[4] = {}; // CPU seconds of one run of each, the least of the rounds
+};
+
+Sesija Meri(const Gradnja &paket, const Gradnja &staticki, const std::string &ulaz,
+            const std::string &izlaz, int krugova)
+{
+	const Komanda strane[4] = {
+	        paket.program, {paket.pod, izlaz}, staticki.program, {staticki.pod, izlaz}};
+	double proba = Krug(strane[0], ulaz, 3).cpu / 3;
+	int puta = std::max(1, static_cast<int>(kKrug / std::max(proba, 1e-5)));
+	Sesija s;
+	for (double &c : s.cpu)
+		c = 1e9;
+	for (int i = 0; i < krugova; i++) {
+		double t[4];
+		for (int k = 0; k < 4; k++) {
+			t[k] = std::max(Krug(strane[k], ulaz, puta).cpu, 1e-6);
+			s.cpu[k] = std::min(s.cpu[k], t[k] / puta);
+		}
+		s.paketPod.v.push_back(t[0] / t[1]);
+		s.statickiPod.v.push_back(t[2] / t[3]);
+		s.statickiPaket.v.push_back(t[2] / t[0]);
+	}
+	return s;
+}
+
+// The session's output, from the package program, which the static one must
+// write too, byte for byte: the floors' text.
+std::string Snimak(const Gradnja &paket, const Gradnja &staticki, const std::string &ulaz,
+                   const std::string &ime)
+{
+	std::string izlaz = Put(ime + ".izlaz"), drugi = Put(ime + ".staticki");
+	Jednom(paket.program, ulaz, izlaz);
+	Jednom(staticki.program, ulaz, drugi);
+	if (Sadrzaj(izlaz) != Sadrzaj(drugi)) {
+		std::fprintf(stderr, "mera: the two builds write different output for %s\n",
+		             ime.c_str());
+		std::exit(1);
+	}
+	std::filesystem::remove(drugi);
+	return izlaz;
 }
 
 // n entries named pI; speeds from brzina(i), price 1.5.
@@ -167,7 +231,7 @@ template <class F> std::string Unosi(int n, F brzina)
 	return s;
 }
 
-std::string Puta(const std::string &s, int n)
+std::string Ponovljeno(const std::string &s, int n)
 {
 	std::string r;
 	for (int i = 0; i < n; i++)
@@ -175,24 +239,70 @@ std::string Puta(const std::string &s, int n)
 	return r;
 }
 
-// The program against a replay of its own output, one write per line: the
-// median of the rounds' ratios.
-void ProtivPonavljanja(const std::vector<std::string> &p, const std::string &ponovi,
-                       const std::string &ulaz, const std::string &sta, double cilj, int krugova)
+// A price such as people type: whole, with cents, with an exponent, or long
+// enough to need the exact conversion.
+std::string MesanaCena(std::mt19937 &g)
 {
-	std::string snimak = Put("snimak");
-	Jednom(p, ulaz, snimak);
-	double odnos = Medijana(p, ulaz, {ponovi, snimak}, "/dev/null", krugova);
-	Red(sta, Broj("%.3f", odnos), ("<= " + Broj("%.2f", cilj)).c_str(), odnos <= cilj);
+	switch (g() % 10) {
+	case 0:
+	case 1:
+	case 2:
+	case 3:
+		return std::to_string(g() % 100000);
+	case 4:
+	case 5:
+	case 6:
+	case 7:
+		return std::to_string(g() % 10000) + "." + std::to_string(10 + g() % 90);
+	case 8:
+		return std::to_string(1 + g() % 9) + "." + std::to_string(g() % 1000) + "e" +
+		       std::to_string(static_cast<int>(g() % 60) - 30);
+	default: {
+		std::string s = std::to_string(g() % 1000) + ".";
+		for (int i = 0; i < 22; i++)
+			s += static_cast<char>('0' + g() % 10);
+		return s;
+	}
+	}
 }
 
-// A session with one huge word against wc -w on the same input.
-void ProtivWc(const std::vector<std::string> &p, const std::string &ulaz, const std::string &sta,
-              double cilj, int krugova)
+// n entries with mixed prices and speeds of any size.
+std::string Mesano(int n, unsigned seme)
 {
-	Par t = Uporedi(p, ulaz, {"/usr/bin/wc", "-w"}, ulaz, krugova);
-	Red(sta, Broj("%.2f", t.a / t.b), cilj < 0.75 ? "<= 0.5" : "<= 1.0", t.a / t.b <= cilj);
-	Napomena("(CPU seconds: procesori, wc -w)", Sekunde(t));
+	std::mt19937 g(seme);
+	std::string s;
+	for (int i = 0; i < n; i++)
+		s += "a p" + std::to_string(i) + " " + std::to_string(g() % 70000) + " " +
+		     MesanaCena(g) + "\n";
+	return s + "e\n";
+}
+
+// A session with one huge word against wc -w on the same input: the least
+// CPU time of each.
+void ProtivWc(const Komanda &p, const std::string &ulaz, const std::string &sta, double cilj,
+              int krugova)
+{
+	double a = 1e9, b = 1e9;
+	for (int i = 0; i < krugova; i++) {
+		a = std::min(a, Krug(p, ulaz).cpu);
+		b = std::min(b, Krug({"/usr/bin/wc", "-w"}, ulaz).cpu);
+	}
+	Vrsta(sta, Broj("%.2f", a / b), "<= " + Broj("%.1f", cilj), a / b <= cilj);
+	Napomena("(CPU seconds: procesori, wc -w)", Broj("%.4f", a) + " " + Broj("%.4f", b));
+}
+
+// The median of the rounds' ratios of a's CPU time to b's, run by turns.
+Odnosi Uporedi(const Komanda &a, const std::string &ulazA, const Komanda &b,
+               const std::string &ulazB, int krugova)
+{
+	double proba = Krug(a, ulazA, 3).cpu / 3;
+	int puta = std::max(1, static_cast<int>(kKrug / std::max(proba, 1e-5)));
+	Odnosi o;
+	for (int i = 0; i < krugova; i++) {
+		double x = Krug(a, ulazA, puta).cpu;
+		o.v.push_back(x / std::max(Krug(b, ulazB, puta).cpu, 1e-6));
+	}
+	return o;
 }
 
 // A 64 MiB word between pre and posle, written a piece at a time.
@@ -213,19 +323,25 @@ std::string Ogromno(const std::string &ime, const std::string &pre, char (*bajt)
 	return put;
 }
 
+std::string Apsolutno(const char *put)
+{
+	return std::filesystem::absolute(put).string();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-	if (argc < 4) {
-		std::fprintf(stderr,
-		             "usage: mera PROGRAM PONOVI VRH [ROUNDS [PROGRAM2 [STATIC]]]\n");
+	if (argc < 6) {
+		std::fprintf(stderr, "usage: mera PAKET POD_PAKETA STATICKI POD_STATICKOG VRH "
+		                     "[ROUNDS [LIBCXX]]\n");
 		return 2;
 	}
-	std::vector<std::string> p{std::filesystem::absolute(argv[1]).string()};
-	std::string ponovi = std::filesystem::absolute(argv[2]).string();
-	vrh = std::filesystem::absolute(argv[3]).string();
-	int krugova = argc > 4 ? std::max(1, std::atoi(argv[4])) : 15;
+	Gradnja paket{{Apsolutno(argv[1])}, Apsolutno(argv[2])};
+	Gradnja staticki{{Apsolutno(argv[3])}, Apsolutno(argv[4])};
+	const Komanda &p = paket.program;
+	vrh = Apsolutno(argv[5]);
+	int krugova = argc > 6 ? std::max(1, std::atoi(argv[6])) : 15;
 	sudi = krugova >= kSudi;
 	direktorijum = std::filesystem::temp_directory_path() /
 	               ("procesori-mera-" + std::to_string(getpid()));
@@ -236,144 +352,198 @@ int main(int argc, char **argv)
 	for (int i = 0; i < 65536; i++)
 		razne[static_cast<size_t>(i)] = i;
 	std::shuffle(razne.begin(), razne.end(), std::mt19937(1023));
+	auto raznih = [&](int i) { return razne[static_cast<size_t>(i)]; };
 	std::string iste = Unosi(kZapisa, [](int) { return 2400; });
-	std::string raznih = Unosi(kZapisa, [&](int i) { return razne[static_cast<size_t>(i)]; });
+	std::string svihRaznih = Unosi(kZapisa, raznih);
 
-	std::printf("| %-70s | %15s | %-9s | %-6s |\n", "figure", "measured", "goal", "judged");
-	std::printf("|%s|%s|%s|%s|\n", std::string(72, '-').c_str(), std::string(17, '-').c_str(),
+	std::printf("| %-66s | %20s | %-9s | %-6s |\n", "figure", "measured", "goal", "judged");
+	std::printf("|%s|%s|%s|%s|\n", std::string(68, '-').c_str(), std::string(22, '-').c_str(),
 	            std::string(11, '-').c_str(), std::string(8, '-').c_str());
 
-	const char *vrste[2] = {"equal speeds", "speeds all different"};
-	const std::string *unosi[2] = {&iste, &raznih};
-	for (int v = 0; v < 2; v++) {
-		std::string d = Datoteka("d", *unosi[v] + Puta("d\n", kPonavljanja) + "e\n");
-		std::string b = Datoteka("b", *unosi[v] + Puta("b\n", kPonavljanja) + "e\n");
-		Par t = Uporedi(p, d, p, b, krugova);
-		Red("CPU, speed / entry-order listing, 20 each, 1023 " + std::string(vrste[v]),
-		    Broj("%.3f", t.a / t.b), "<= 2.5", t.a / t.b <= 2.5);
-		Napomena("(CPU seconds: speed, entry order)", Sekunde(t));
-	}
-
-	// Whole sessions against the replay of their output, the median ratio.
-	std::string bd = "b\nd\n";
-	std::string kratka =
-	        Datoteka("kratka", Unosi(50, [&](int i) { return razne[static_cast<size_t>(i)]; }) +
-	                                   Puta(bd, 10) + "e\n");
-	ProtivPonavljanja(p, ponovi, kratka,
-	                  "CPU, short: 50 records, 10 times b and d / replay (median)", 1.10,
-	                  krugova);
-	std::string posao = Datoteka("posao", raznih + "d\ne\n");
-	ProtivPonavljanja(p, ponovi, posao, "CPU, the job: 1023 entries, d / replay (median)", 1.15,
-	                  krugova);
-	// The job again, its prices of every form the reader takes.
+	// The sessions, each by both builds against their floors and against
+	// each other.  The job with prices of every form has long ones that
+	// only an exact conversion gets right: 20 digits and more, subnormals,
+	// values at the limits of a float and a double.
 	static const char *const kOblici[] = {
-	        "1500",   "99.95",  "1.5e3", "2E-3",  "1e-40",
-	        "3e-45",  "3.4e38", "1e39",  "-12.5", "3.14159265358979323846",
-	        "007.50", ".5",     "5.",    "+0",    "123456789012",
-	        "6.02e23"};
+	        "1500",
+	        "99.95",
+	        "1.5e3",
+	        "2E-3",
+	        "1e-40",
+	        "3e-45",
+	        "3.4e38",
+	        "1e39",
+	        "-12.5",
+	        "3.14159265358979323846",
+	        "007.50",
+	        ".5",
+	        "5.",
+	        "+0",
+	        "123456789012",
+	        "6.02e23",
+	        "0.1000000000000000055511151231257827021181583404541015625",
+	        "9007199254740993",
+	        "123456789012345678901234567890",
+	        "2.2250738585072011360574097967091319759348195463516456480e-308",
+	        "4.9406564584124654e-324",
+	        "1.7976931348623157e308",
+	        "3.4028235677973366e38",
+	        "1.4012984643248170709237295832899161312802619418765e-45",
+	        "1.17549435082228750796873653722224568e-38",
+	        "0.000000000000000000000000000000000000000000001401298464324817"};
 	std::string oblici;
 	for (int i = 0; i < kZapisa; i++)
-		oblici += "a p" + std::to_string(i) + " " +
-		          std::to_string(razne[static_cast<size_t>(i)]) + " " +
+		oblici += "a p" + std::to_string(i) + " " + std::to_string(raznih(i)) + " " +
 		          kOblici[static_cast<size_t>(i) % std::size(kOblici)] + "\n";
-	std::string posaoCena = Datoteka("posao-cena", oblici + "d\ne\n");
-	ProtivPonavljanja(p, ponovi, posaoCena,
-	                  "CPU, the job with prices of every form / replay (median)", 1.10,
-	                  krugova);
-	std::string spiskovi = Datoteka(
-	        "spiskovi", Unosi(1000, [&](int i) { return razne[static_cast<size_t>(i)]; }) +
-	                            Puta(bd, 25) + "e\n");
-	ProtivPonavljanja(p, ponovi, spiskovi,
-	                  "CPU, listing-heavy: 1000 records, 25 times b and d / replay (median)",
-	                  1.10, krugova);
-
-	// Deleting the last record again and again walks from the nearer end.
-	auto ista = [](int) { return 1; };
 	std::string odKraja, odPocetka;
 	for (int i = kBrisanja; i >= 1; i--) {
 		odKraja += "c " + std::to_string(i) + "\n";
 		odPocetka += "c 1\n";
 	}
-	std::string kraj = Datoteka("od-kraja", Unosi(kBrisanja, ista) + odKraja + "e\n");
-	std::string pocetak = Datoteka("od-pocetka", Unosi(kBrisanja, ista) + odPocetka + "e\n");
-	double brisanje = Medijana(p, kraj, p, pocetak, krugova);
-	Red("CPU, 20,000 deletions of the last / of the first record (median)",
-	    Broj("%.3f", brisanje), "<= 1.3", brisanje <= 1.3);
+	auto jedan = [](int) { return 1; };
+	const std::string bd = "b\nd\n";
+	struct Slucaj {
+		const char *ime;
+		const char *sta;
+		std::string ulaz;
+		double cilj; // static / package
+		bool rad;    // a session with work: each build within 1.10 of its floor
+	};
+	const Slucaj sesije[] = {
+	        {"prazna", "the empty session e", "e\n", 0.40, false},
+	        {"kratka", "short: 50 records, 10 times b and d",
+	         Unosi(50, raznih) + Ponovljeno(bd, 10) + "e\n", 0.70, true},
+	        {"posao", "the job: 1023 entries, d", svihRaznih + "d\ne\n", 1.00, true},
+	        {"posao-cena", "the job with prices of every form", oblici + "d\ne\n", 1.00, true},
+	        {"mesano-4", "10^4 entries, mixed prices", Mesano(10000, 4), 1.00, true},
+	        {"mesano-5", "10^5 entries, mixed prices", Mesano(100000, 5), 1.00, true},
+	        {"spiskovi", "listing-heavy: 1000 records, 25 times b and d",
+	         Unosi(1000, raznih) + Ponovljeno(bd, 25) + "e\n", 1.00, true},
+	        {"od-kraja", "20,000 deletions from the end",
+	         Unosi(kBrisanja, jedan) + odKraja + "e\n", 1.00, true},
+	        {"od-pocetka", "20,000 deletions from the start",
+	         Unosi(kBrisanja, jedan) + odPocetka + "e\n", 1.00, true},
+	};
+	std::string prazno, kratka, posao;
+	for (const Slucaj &v : sesije) {
+		std::string ulaz = Datoteka(v.ime, v.ulaz);
+		std::string izlaz = Snimak(paket, staticki, ulaz, v.ime);
+		Sesija s = Meri(paket, staticki, ulaz, izlaz, krugova);
+		std::string sta = std::string("CPU, ") + v.sta + ": ";
+		if (v.rad) {
+			Odnos(sta + "package / its floor", s.paketPod, 1.10);
+			Odnos(sta + "static / its floor", s.statickiPod, 1.10);
+		} else {
+			Podatak(sta + "package / its floor", Raspon(s.paketPod));
+			Podatak(sta + "static / its floor", Raspon(s.statickiPod));
+		}
+		Odnos(sta + "static / package", s.statickiPaket, v.cilj);
+		Napomena("(ms: package, its floor, static, its floor)",
+		         Broj("%.2f", s.cpu[0] * 1e3) + " " + Broj("%.2f", s.cpu[1] * 1e3) + " " +
+		                 Broj("%.2f", s.cpu[2] * 1e3) + " " + Broj("%.2f", s.cpu[3] * 1e3));
+		if (std::string(v.ime) == "prazna")
+			prazno = ulaz;
+		else if (std::string(v.ime) == "kratka")
+			kratka = ulaz;
+		else if (std::string(v.ime) == "posao")
+			posao = ulaz;
+		if (std::string(v.ime) == "prazna" || std::string(v.ime) == "kratka")
+			Napomena("(peak KiB of the program itself: package, static)",
+			         std::to_string(Vrh(p, ulaz)) + " " +
+			                 std::to_string(Vrh(staticki.program, ulaz)));
+		std::filesystem::remove(izlaz);
+	}
+
+	// CPU and memory per record from 10^3 to 10^6 entries, both builds: the
+	// least CPU time of a few runs, and the peak above the empty session's.
+	const Komanda *gradnje[2] = {&p, &staticki.program};
+	long prazan[2] = {Vrh(p, prazno), Vrh(staticki.program, prazno)};
+	int puta = std::min(krugova, 3);
+	for (int n = 1000; n <= 1000000; n *= 10) {
+		std::string ulaz =
+		        Datoteka("rast", Unosi(n, [](int i) { return i % 65536; }) + "e\n");
+		std::string cpu, bajtova;
+		for (int g = 0; g < 2; g++) {
+			double t = 1e9;
+			for (int i = 0; i < puta; i++)
+				t = std::min(t, Krug(*gradnje[g], ulaz).cpu);
+			long kib = Vrh(*gradnje[g], ulaz);
+			cpu += (g ? " " : "") + Broj("%.3f", t * 1e6 / n);
+			bajtova += (g ? " " : "") +
+			           Broj("%.0f", static_cast<double>(kib - prazan[g]) * 1024 / n);
+		}
+		Podatak("entries alone, " + std::to_string(n) +
+		                ": CPU us a record (package, static)",
+		        cpu);
+		Podatak("entries alone, " + std::to_string(n) +
+		                ": bytes a record (package, static)",
+		        bajtova);
+	}
+	{
+		std::string sto =
+		        Datoteka("sto", Unosi(kMemorija, [](int i) { return i % 65536; }) + "e\n");
+		std::string dvesta = Datoteka(
+		        "dvesta", Unosi(2 * kMemorija, [](int i) { return i % 65536; }) + "e\n");
+		const char *ime[2] = {"package", "static"};
+		for (int g = 0; g < 2; g++) {
+			double poZapisu = static_cast<double>(Vrh(*gradnje[g], dvesta) -
+			                                      Vrh(*gradnje[g], sto)) *
+			                  1024 / kMemorija;
+			Vrsta("peak memory a record, 100,000 to 200,000 records, bytes, " +
+			              std::string(ime[g]),
+			      Broj("%.0f", poZapisu), "<= 360", poZapisu <= 360);
+		}
+	}
+
+	for (int v = 0; v < 2; v++) {
+		const std::string &unosi = v == 0 ? iste : svihRaznih;
+		std::string d = Datoteka("d", unosi + Ponovljeno("d\n", kPonavljanja) + "e\n");
+		std::string b = Datoteka("b", unosi + Ponovljeno("b\n", kPonavljanja) + "e\n");
+		Odnos(std::string("CPU, speed / entry-order listing, 20 each, 1023 ") +
+		              (v == 0 ? "equal speeds" : "speeds all different"),
+		      Uporedi(p, d, p, b, krugova), 2.5);
+	}
+	Odnos("CPU, 20,000 deletions of the last / of the first record",
+	      Uporedi(p, Put("od-kraja"), p, Put("od-pocetka"), krugova), 1.3);
 
 	auto brzina = [](int i) { return (i * 7919) % 65536; };
 	std::string mnogo = Datoteka("mnogo", Unosi(kMnogo, brzina) + "e\n");
 	std::string malo = Datoteka("malo", Unosi(kMalo, brzina) + "e\n");
-	Par t = Uporedi(p, mnogo, p, malo, krugova);
-	Red("CPU, 40,000 additions / 4,000 additions (linear is 10)", Broj("%.2f", t.a / t.b),
-	    "<= 13", t.a / t.b <= 13);
-
-	std::string prazno = Datoteka("prazno", "e\n");
-	std::string stotinu = Datoteka("stotinu", Unosi(kMemorija, brzina) + "e\n");
-	long kibMnogo = Krug(p, stotinu).kib, kibPrazno = Krug(p, prazno).kib;
-	double poZapisu = static_cast<double>(kibMnogo - kibPrazno) * 1024 / kMemorija;
-	Red("peak memory per record at 100,000 records, bytes", Broj("%.0f", poZapisu), "<= 400",
-	    poZapisu <= 400);
+	Odnos("CPU, 40,000 additions / 4,000 additions (linear is 10)",
+	      Uporedi(p, mnogo, p, malo, std::min(krugova, 5)), 13);
 
 	std::string ime = Ogromno(
 	        "ime", "a ", [](long) { return 'x'; }, " 7 8\ne\n");
 	std::string cena = Ogromno(
 	        "cena", "a A 1 0.", [](long i) { return static_cast<char>('1' + i % 9); },
 	        "\nb\ne\n");
-	std::vector<std::vector<std::string>> gradnje{p};
-	if (argc > 5)
-		gradnje.push_back({std::filesystem::absolute(argv[5]).string()});
-	for (size_t g = 0; g < gradnje.size(); g++) {
-		std::string koja = g == 0 ? "" : " (" + std::string(argv[5]) + ")";
-		ProtivWc(gradnje[g], ime, "CPU, a 64 MiB one-word name / wc -w" + koja, 0.5,
+	std::vector<Komanda> citaci{p};
+	if (argc > 7)
+		citaci.push_back({Apsolutno(argv[7])});
+	for (size_t g = 0; g < citaci.size(); g++) {
+		std::string koja = g == 0 ? "" : " (libc++)";
+		ProtivWc(citaci[g], ime, "CPU, a 64 MiB one-word name / wc -w" + koja, 0.5,
 		         krugova);
-		ProtivWc(gradnje[g], cena, "CPU, a 64 MiB price / wc -w" + koja, 1.0, krugova);
-		long kib = std::max(Krug(gradnje[g], ime).kib, Krug(gradnje[g], cena).kib);
-		Red("peak memory, a 64 MiB name or price, KiB" + koja, std::to_string(kib),
-		    "<= 4096", kib <= 4096);
+		ProtivWc(citaci[g], cena, "CPU, a 64 MiB price / wc -w" + koja, 1.0, krugova);
+		long kib = std::max(Vrh(citaci[g], ime), Vrh(citaci[g], cena));
+		Vrsta("peak memory, a 64 MiB name or price, KiB" + koja, std::to_string(kib),
+		      "<= 4096", kib <= 4096);
 	}
 
 	std::string sql = "CREATE TABLE p(id INTEGER PRIMARY KEY, naziv TEXT, brzina INTEGER, "
 	                  "cena REAL);\nBEGIN;\n";
 	for (int i = 0; i < kZapisa; i++)
 		sql += "INSERT INTO p(naziv, brzina, cena) VALUES('p" + std::to_string(i) + "', " +
-		       std::to_string(razne[static_cast<size_t>(i)]) + ", 1.5);\n";
+		       std::to_string(raznih(i)) + ", 1.5);\n";
 	sql += "COMMIT;\nSELECT id, naziv, brzina, cena FROM p WHERE brzina BETWEEN 0 AND 65535 "
 	       "ORDER BY brzina DESC, id DESC;\n";
 	std::string upit = Datoteka("posao.sql", sql);
-	std::vector<std::string> sqlite{"/usr/bin/sqlite3", ":memory:"};
-	t = Uporedi(p, posao, sqlite, upit, krugova);
-	Red("CPU, 1023 entries and the speed listing / sqlite3 :memory:", Broj("%.2f", t.a / t.b),
-	    "<= 2", t.a / t.b <= 2);
-	Napomena("(CPU seconds: procesori, sqlite3)", Sekunde(t));
-	std::string izlazP = Put("izlaz-p"), izlazS = Put("izlaz-s");
-	Jednom(p, posao, izlazP);
-	Jednom(sqlite, upit, izlazS);
-	Napomena("(bytes written: procesori, sqlite3)",
-	         std::to_string(std::filesystem::file_size(izlazP)) + " " +
-	                 std::to_string(std::filesystem::file_size(izlazS)));
-	// The static program against the package's, session by session.
-	if (argc > 6) {
-		std::vector<std::string> s{std::filesystem::absolute(argv[6]).string()};
-		const struct {
-			const char *sta;
-			const std::string &ulaz;
-			double cilj;
-		} kStaticki[] = {
-		        {"CPU, static / package program, the empty session e (median)", prazno,
-		         0.5},
-		        {"CPU, static / package program, the short session (median)", kratka, 0.8},
-		        {"CPU, static / package program, the job (median)", posao, 1.0}};
-		for (const auto &k : kStaticki) {
-			double odnos = Medijana(s, k.ulaz, p, k.ulaz, krugova);
-			Red(k.sta, Broj("%.3f", odnos), ("<= " + Broj("%.2f", k.cilj)).c_str(),
-			    odnos <= k.cilj);
-		}
-		Napomena("(peak KiB of the empty session: static, package)",
-		         std::to_string(Krug(s, prazno).kib) + " " + std::to_string(kibPrazno));
-	}
-	std::printf("\n%d rounds; peak memory %ld KiB at 100,000 records, %ld KiB empty\n", krugova,
-	            kibMnogo, kibPrazno);
+	Odnos("CPU, 1023 entries and the speed listing / sqlite3 :memory:",
+	      Uporedi(p, posao, {"/usr/bin/sqlite3", ":memory:"}, upit, krugova), 2);
 
+	std::printf("\n%d rounds; peak memory of the empty session %ld KiB (package), %ld KiB "
+	            "(static)\n",
+	            krugova, prazan[0], prazan[1]);
 	std::filesystem::remove_all(direktorijum);
 	return promasen ? 1 : 0;
 }

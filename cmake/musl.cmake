@@ -76,12 +76,17 @@ target_compile_options(procesor_musl PRIVATE ${MUSL_COMPILE_OPTIONS})
 target_link_libraries(procesor_musl PRIVATE procesori_upozorenja procesori_program)
 set_target_properties(procesor_musl PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
-# Builds target, whose sources are the rest of a program, against musl with
-# the program's own, into a static PIE.
-function(procesori_musl target)
+# Builds target against musl into a static PIE, as the program is built.
+function(procesori_musl_staticki target)
   target_compile_options(${target} PRIVATE ${MUSL_COMPILE_OPTIONS})
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   target_link_options(${target} PRIVATE ${MUSL_LINK_OPTIONS})
-  target_link_libraries(${target} PRIVATE procesor_musl procesori_upozorenja procesori_program
-                        ${MUSL_LINK_LIBRARIES})
+  target_link_libraries(${target} PRIVATE ${MUSL_LINK_LIBRARIES})
+endfunction()
+
+# Builds target, whose sources are the rest of a program, against musl with
+# the program's own, into a static PIE.
+function(procesori_musl target)
+  procesori_musl_staticki(${target})
+  target_link_libraries(${target} PRIVATE procesor_musl procesori_upozorenja procesori_program)
 endfunction()

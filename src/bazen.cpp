@@ -18,7 +18,7 @@ constexpr size_t Poravnato(size_t n)
 
 Bazen::Bazen(size_t velicina)
     : velicina(Poravnato(velicina < sizeof(Slobodan) ? sizeof(Slobodan) : velicina)),
-      sledecih(kPrvih), slobodni(nullptr), komadi(nullptr), od(nullptr), dokle(nullptr)
+      slobodni(nullptr), komadi(nullptr), od(nullptr), dokle(nullptr)
 {
 }
 
@@ -37,16 +37,17 @@ Bazen::~Bazen()
 bool Bazen::Dopuni()
 {
 	size_t glava = Poravnato(sizeof(Komad));
-	void *p = ::operator new(glava + sledecih * velicina, kBezIzuzetka);
+	size_t mesta = (kKomad - glava) / velicina;
+	if (mesta == 0)
+		mesta = 1; // a slot larger than the chunk: a chunk of its own
+	void *p = ::operator new(glava + mesta * velicina, kBezIzuzetka);
 	if (p == nullptr)
 		return false;
 	Komad *k = static_cast<Komad *>(p);
 	k->sledeci = komadi;
 	komadi = k;
 	od = static_cast<char *>(p) + glava;
-	dokle = od + sledecih * velicina;
-	if (sledecih < kNajvise)
-		sledecih *= 2;
+	dokle = od + mesta * velicina;
 	return true;
 }
 

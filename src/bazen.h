@@ -12,13 +12,17 @@ constexpr std::nothrow_t kBezIzuzetka{};
 
 // Hands out slots of one size.  A slot given back goes on a free list and is
 // the next one handed out; the chunks are given back to the free store only
-// when the pool is destroyed, a few calls for any number of slots.  Each
-// chunk holds twice the slots of the one before, up to kNajvise.
+// when the pool is destroyed, a few calls for any number of slots.  Every
+// chunk is kKomad bytes: large enough that the C library maps it on its own,
+// glibc's allocator and musl's alike, so that a page of it is resident only
+// once a slot on it is used, and a little less than whole pages, so that the
+// allocator's own header fits beside it.
 class Bazen
 {
 public:
-	static constexpr size_t kPrvih = 16;     // slots of the first chunk
-	static constexpr size_t kNajvise = 1024; // slots of a chunk at most
+	static constexpr size_t kStrana = 4096;        // bytes of a page
+	static constexpr size_t kRezerva = 64;         // bytes of a page left to the allocator
+	static constexpr size_t kKomad = 64 * kStrana; // bytes of a chunk's pages at most
 
 	// Slots of velicina bytes, aligned as any object.
 	explicit Bazen(size_t velicina);
@@ -42,7 +46,6 @@ private:
 	bool Dopuni();
 
 	size_t velicina;    // bytes of a slot, rounded up to the alignment
-	size_t sledecih;    // slots of the next chunk
 	Slobodan *slobodni; // slots given back, the last given first
 	Komad *komadi;      // every chunk, the newest first
 	char *od;           // the next slot of the newest chunk never handed out

@@ -126,6 +126,14 @@ public:
 		c = Pocni();
 		return c >= 0 || Kraj(sta);
 	}
+	// Where the whole of a number from c, the byte last seen, is in the
+	// buffer: its first byte past an optional sign, which is a digit (or,
+	// with tacka, a full stop), into pocetak, with the minus kept; the end
+	// of the buffer into kraj.  False when c begins no such number, and then
+	// the byte-by-byte readers decide.
+	bool UBaferu(int c, bool tacka, const char *&pocetak, const char *&kraj) const;
+	// Takes the n bytes from the byte last seen, as read from the buffer.
+	void UzmiIzBafera(size_t n);
 	// Input ended before the answer began; returns false.
 	bool Kraj(const char *sta);
 	// The answer does not read, for the reason zasto; returns false.
@@ -144,6 +152,25 @@ private:
 	char rec[kCuva];
 	size_t n = 0;
 };
+
+bool Odgovor::UBaferu(int c, bool tacka, const char *&pocetak, const char *&kraj) const
+{
+	size_t m = 0;
+	const char *p = k.Bafer(m);
+	kraj = p + m;
+	pocetak = c == '+' ? p + 1 : p;
+	const char *prvi = c == '+' || c == '-' ? p + 1 : p;
+	return prvi < kraj && (Cifra(*prvi) || (tacka && *prvi == '.'));
+}
+
+void Odgovor::UzmiIzBafera(size_t m)
+{
+	size_t b = 0;
+	const char *p = k.Bafer(b);
+	n = std::min(m, sizeof rec);
+	std::memcpy(rec, p, n);
+	k.Preskoci(m);
+}
 
 bool Odgovor::Kraj(const char *sta)
 {
@@ -282,6 +309,19 @@ bool CitajCeo(Konzola &k, int32_t &broj, const char *sta)
 	int c;
 	if (!o.Pocni(sta, c))
 		return false;
+	// When the number ends within the buffer, from_chars reads it there.
+	const char *pocetak, *kraj;
+	if (o.UBaferu(c, false, pocetak, kraj)) {
+		int32_t v = 0;
+		std::from_chars_result r = std::from_chars(pocetak, kraj, v);
+		if (r.ptr < kraj) {
+			o.UzmiIzBafera(static_cast<size_t>(r.ptr - pocetak) + (c == '+' ? 1 : 0));
+			if (r.ec != std::errc())
+				return o.Odbij(sta, kVanOpsega);
+			broj = v;
+			return o.Procitan(sta);
+		}
+	}
 	bool minus = o.Znak(c);
 	int64_t v = 0;
 	if (!o.Cifre(c, [&](int cifra) {
@@ -296,17 +336,15 @@ bool CitajCeo(Konzola &k, int32_t &broj, const char *sta)
 	return o.Procitan(sta);
 }
 
-// An optional sign, digits with at most one full stop, and after a digit an
-// optional exponent, e or E with an optional sign and digits.  The scan stops
-// at the first byte that does not fit.  A token with no digit, an exponent
-// with none, or a value beyond a double fails.  However long the token, only
-// kCifara significant digits are kept, which round the same.
-bool CitajCenu(Konzola &k, double &cena)
+namespace
 {
-	Odgovor o(k);
-	int c;
-	if (!o.Pocni("price", c))
-		return false;
+
+// The price of the token from c, the byte last seen, read a byte at a time,
+// however long it is and wherever the reads end: the digits that decide its
+// value kept, and converted once the token has ended.  False when it does
+// not read, which o is told.
+bool Postepeno(Odgovor &o, int c, double &v)
+{
 	Decimale d;
 	bool minus = o.Znak(c);
 	bool tacka = false;
@@ -331,11 +369,38 @@ bool CitajCenu(Konzola &k, double &cena)
 			return o.Odbij("price", kNijeBroj);
 		stepen = manji ? -stepen : stepen;
 	}
-	// fast_float converts exactly, on every C library alike: the nearest
-	// double, ties to even, infinity past the largest.
 	char tekst[kCifara + 40];
-	double v = 0;
 	fast_float::from_chars(tekst, tekst + Zapisi(tekst, d, minus, stepen), v);
+	return true;
+}
+
+} // namespace
+
+// An optional sign, digits with at most one full stop, and after a digit an
+// optional exponent, e or E with an optional sign and digits.  The scan stops
+// at the first byte that does not fit.  A token with no digit, an exponent
+// with none, or a value beyond a double fails.  fast_float converts exactly,
+// on every C library alike: the nearest double, ties to even, infinity past
+// the largest.  A token that ends within the buffer it converts there, in
+// the same pass as its scan; one that reaches the buffer's end, or whose
+// exponent has no digit (which fast_float would leave unread, where here the
+// token fails), is read a byte at a time.
+bool CitajCenu(Konzola &k, double &cena)
+{
+	Odgovor o(k);
+	int c;
+	if (!o.Pocni("price", c))
+		return false;
+	double v = 0;
+	const char *pocetak, *kraj;
+	fast_float::from_chars_result r{};
+	if (o.UBaferu(c, true, pocetak, kraj))
+		r = fast_float::from_chars(pocetak, kraj, v);
+	if (r.ptr != nullptr && r.ec == std::errc() && r.ptr < kraj && *r.ptr != 'e' &&
+	    *r.ptr != 'E')
+		o.UzmiIzBafera(static_cast<size_t>(r.ptr - pocetak) + (c == '+' ? 1 : 0));
+	else if (!Postepeno(o, c, v))
+		return false;
 	if (std::isinf(v))
 		return o.Odbij("price", kVanOpsega);
 	cena = v;

@@ -111,23 +111,33 @@ long CitajUporno(int fd, char *buf, size_t n)
 	}
 }
 
-// Writes all n bytes, again when interrupted or cut short, and waits while
-// the descriptor is full; returns 0, or the error of the write that failed
-// (EIO for a write that wrote nothing and said no more).
-int PisiSve(int fd, const char *s, size_t n)
+// Writes the rest of n bytes of s after a write that gave k, again when
+// interrupted or cut short, and waits while the descriptor is full; returns
+// 0, or the error of the write that failed (EIO for a write that wrote
+// nothing and said no more).
+int PisiOstatak(int fd, const char *s, size_t n, long k)
 {
-	while (n > 0) {
-		long k = sistem::PisiJednom(fd, s, n);
+	for (;;) {
 		if (k > 0) {
 			s += k;
 			n -= static_cast<size_t>(k);
+			if (n == 0)
+				return 0;
 		} else if (k == 0) {
 			return EIO;
 		} else if (errno != EINTR && !sistem::CekajSpreman(fd, true)) {
 			return errno != 0 ? errno : EIO;
 		}
+		k = sistem::PisiJednom(fd, s, n);
 	}
-	return 0;
+}
+
+// Writes all n bytes, one or more of them; returns as PisiOstatak does.
+int PisiSve(int fd, const char *s, size_t n)
+{
+	if (n == 0)
+		return 0;
+	return PisiOstatak(fd, s, n, sistem::PisiJednom(fd, s, n));
 }
 
 // The text of an error that a read or a write gives, in the same words
@@ -236,11 +246,15 @@ void Konzola::Pala(const char *s, size_t n)
 	pala = true;
 }
 
+// A line nearly always goes in one write: the loop is only for what it left.
 void Konzola::Pisi(const char *s, size_t n)
 {
 	if (greskaPisanja != 0 || bezMemorije)
 		return;
-	greskaPisanja = PisiSve(izlaz, s, n);
+	long k = sistem::PisiJednom(izlaz, s, n);
+	if (k == static_cast<long>(n))
+		return;
+	greskaPisanja = PisiOstatak(izlaz, s, n, k);
 	if (greskaPisanja != 0)
 		pala = true; // nothing more is read once output is lost
 }

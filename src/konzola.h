@@ -48,6 +48,19 @@ public:
 	// nothing more: only what the buffer holds now, which may end inside a
 	// word; returns how many.
 	size_t Vec(char *kuda, size_t n) const;
+	// The bytes already read but not taken, from the one Vidi shows, and
+	// their count in n; nothing is read.  Valid until the next byte is
+	// taken.
+	const char *Bafer(size_t &n) const
+	{
+		n = dokle - od;
+		return buf + od;
+	}
+	// Takes n of the bytes Bafer showed.
+	void Preskoci(size_t n)
+	{
+		od += n;
+	}
 	// True while answers may still be read.
 	bool Dobra() const
 	{

@@ -35,9 +35,9 @@ void IspisiRed(const Procesor *r, int32_t redniBroj)
 	char tekst[kRed];
 	Red red(tekst);
 	red.Nadovezi("NO: ").Ceo(redniBroj);
-	red.Nadovezi(" | Naziv procesora: ").Nadovezi(r->naziv);
+	red.Nadovezi(" | Naziv procesora: ").NadoveziDoNule(r->naziv, Procesor::kNaziv);
 	red.Nadovezi(" | Brzina procesora: ").Ceo(r->brzina);
-	red.Nadovezi(" | Cena procesora: ").Nadovezi(r->cenaTekst);
+	red.Nadovezi(" | Cena procesora: ").NadoveziDoNule(r->cenaTekst, sizeof r->cenaTekst);
 	red.KrajReda();
 	r->konzola->Pisi(red.Pocetak(), red.Duzina());
 }
@@ -79,46 +79,52 @@ void PoBajtu(Procesor *const *od, Procesor **kuda, int32_t n, int pomak)
 
 } // namespace
 
-// The storage of one catalogue: a slot for each record and one for each
-// name, which the head owns and its records share.
+// The storage of one catalogue, which the head owns and its records share:
+// a slot for each record and one for each name, and the head's own name and
+// tables, in one allocation with the pools.  The speed listing's tables are
+// here and not on the stack, which a listing of a thousand records would
+// take 8 KiB of.
 struct Skladiste {
 	Bazen zapisi{sizeof(Procesor)};
 	Bazen nazivi{Procesor::kNaziv};
+	char naziv[Procesor::kNaziv];        // the head's name
+	Procesor *poredak[Procesor::kMesta]; // the head's speed table
+	Procesor *pola[Procesor::kMesta];    // the records between the listing's two passes
 };
 
-// A head (no predecessor) makes the storage of its catalogue, takes its name
-// from it, gets the speed table and runs the menu before the construction
-// ends; a record only takes its name from the storage it shares.  A failed
-// allocation leaves the pointer empty: DodajNaKraj destroys such a record, and
-// a head without its storage, table or name runs no menu and tells the
-// console so.
+// A head (no predecessor) makes the storage of its catalogue, which holds its
+// name and its speed table, and runs the menu before the construction ends; a
+// record takes its name from the storage it shares.  A failed allocation
+// leaves the pointer empty: DodajNaKraj destroys a record without its name,
+// and a head without its storage runs no menu and tells the console so.
 Procesor::Procesor(Procesor *prethodni, Konzola &konzola)
     : poredak(nullptr), najveca(0), granica(0), indeks(0), broj(0), prethodni(prethodni),
       sledeci(nullptr), poslednji(this), naziv(nullptr), brzina(0), cena(0), cenaTekst("0"),
       konzola(&konzola),
       skladiste(prethodni != nullptr ? prethodni->skladiste : new (kBezIzuzetka) Skladiste)
 {
-	if (skladiste != nullptr)
+	if (prethodni != nullptr) {
 		naziv = static_cast<char *>(skladiste->nazivi.Zauzmi());
-	if (naziv != nullptr)
-		naziv[0] = '\0';
-	if (prethodni != nullptr)
+		if (naziv != nullptr)
+			naziv[0] = '\0';
 		return;
-	poredak = new (kBezIzuzetka) Procesor *[kMesta];
-	if (poredak != nullptr && naziv != nullptr)
-		Meni();
-	else
+	}
+	if (skladiste == nullptr) {
 		konzola.NemaMemorije();
+		return;
+	}
+	naziv = skladiste->naziv;
+	naziv[0] = '\0';
+	poredak = skladiste->poredak;
+	Meni();
 }
 
 // Every record and every name is a slot of the head's storage, so freeing
 // the storage frees them all, in as many calls as it has chunks.
 Procesor::~Procesor()
 {
-	if (prethodni == nullptr) {
+	if (prethodni == nullptr)
 		delete skladiste;
-		delete[] poredak;
-	}
 }
 
 void Procesor::Unisti(Procesor *r)
@@ -275,7 +281,7 @@ void Procesor::Trazi(Procesor *glava, int32_t broj)
 		if (r->brzina >= kNajsporiji && r->brzina <= glava->granica)
 			t[n++] = r;
 	}
-	Procesor *pola[kMesta];
+	Procesor **pola = glava->skladiste->pola;
 	PoBajtu(t, pola, n, 0);
 	PoBajtu(pola, t, n, 8);
 	glava->indeks += n;

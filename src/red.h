@@ -36,6 +36,29 @@ public:
 		}
 		return *this;
 	}
+	// Appends as much as fits of the zero-terminated text in bafer, a buffer
+	// of velicina bytes that holds its zero.  It is copied kBlok bytes at a
+	// time, a few moves each where a call to the C library's copy would
+	// cost more than the copy: a block may read past the zero but never past
+	// bafer, and write past the text but never past the bytes the text may
+	// take, which the next piece overwrites or the line leaves out.
+	Red &NadoveziDoNule(const char *bafer, size_t velicina)
+	{
+		size_t duzina = 0;
+		while (duzina < velicina && bafer[duzina] != '\0')
+			duzina++;
+		duzina = std::min(duzina, mesta - n);
+		for (size_t i = 0; i < duzina; i += kBlok) {
+			if (i + kBlok > velicina || n + i + kBlok > mesta) {
+				for (; i < duzina; i++)
+					buf[n + i] = bafer[i];
+				break;
+			}
+			std::memcpy(buf + n + i, bafer + i, kBlok);
+		}
+		n += duzina;
+		return *this;
+	}
 	// Appends the decimal digits of broj, with its sign, when they all fit.
 	Red &Ceo(int32_t broj);
 	// Ends the line with its newline, in the byte kept for it; nothing is
@@ -59,6 +82,8 @@ public:
 	}
 
 private:
+	static constexpr size_t kBlok = 16; // bytes NadoveziDoNule copies at a time
+
 	char *buf;
 	size_t mesta; // bytes the text may take
 	size_t n = 0;

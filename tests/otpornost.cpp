@@ -122,9 +122,9 @@ const std::string kPoBeti = kPoAlfi + kPitanja + "\n" + kMeni + kAlfa + kBeta + 
 const std::string kCela =
         kPoBeti + kPitanja + "\n" + kMeni + kAlfa + kBeta + Red(3, "Gama", 1, "2") + "\n" + kMeni;
 
-// A session long enough to need storage again and again: 2,000 entries, then
+// A session long enough to need storage again and again: 5,000 entries, then
 // the entry-order listing.
-constexpr int kDugih = 2000;
+constexpr int kDugih = 5000;
 std::string DugaUlaz()
 {
 	std::string ulaz;
