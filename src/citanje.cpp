@@ -280,6 +280,8 @@ bool CitajIzbor(Konzola &k, char &izbor)
 	return o.Procitan("menu choice");
 }
 
+// The word is taken from the buffer as far as it holds it, and the buffer
+// filled again while the word goes on.
 bool CitajNaziv(Konzola &k, char *naziv, size_t velicina)
 {
 	naziv[0] = '\0';
@@ -289,11 +291,19 @@ bool CitajNaziv(Konzola &k, char *naziv, size_t velicina)
 		return false;
 	size_t n = 0;
 	int dalje = -1; // the first byte past the kept ones
-	for (; c >= 0 && !Razmak(c); c = k.Dalje()) {
-		if (n < velicina - 1)
-			naziv[n++] = static_cast<char>(c);
-		else if (dalje < 0)
-			dalje = c;
+	for (; c >= 0; c = k.Vidi()) {
+		size_t m = 0;
+		const char *p = k.Bafer(m);
+		size_t i = 0;
+		for (; i < m && !Razmak(static_cast<unsigned char>(p[i])); i++) {
+			if (n < velicina - 1)
+				naziv[n++] = p[i];
+			else if (dalje < 0)
+				dalje = static_cast<unsigned char>(p[i]);
+		}
+		k.Preskoci(i);
+		if (i < m)
+			break;
 	}
 	// The name takes every byte up to the whitespace, so no answer begins
 	// right where it ends: the console need not keep it.

@@ -37,6 +37,8 @@ void IspisiRed(const Procesor *r, int32_t redniBroj)
 	red.Nadovezi("NO: ").Ceo(redniBroj);
 	red.Nadovezi(" | Naziv procesora: ").NadoveziDoNule(r->naziv, Procesor::kNaziv);
 	red.Nadovezi(" | Brzina procesora: ").Ceo(r->brzina);
+	if (r->cenaTekst[0] == '\0')
+		ZapisiCenu(r->cenaTekst, r->cena);
 	red.Nadovezi(" | Cena procesora: ").NadoveziDoNule(r->cenaTekst, sizeof r->cenaTekst);
 	red.KrajReda();
 	r->konzola->Pisi(red.Pocetak(), red.Duzina());
@@ -236,7 +238,7 @@ Procesor *Procesor::Izdvoji(int32_t od, int32_t redniBroj)
 void Procesor::PostaviCenu(float c)
 {
 	cena = c;
-	ZapisiCenu(cenaTekst, c);
+	cenaTekst[0] = '\0';
 }
 
 // Writes this record and every later one, numbered from redniBroj up.  The

@@ -25,20 +25,23 @@ public:
 	static constexpr int32_t kNajbrzi = 65535; // highest speed the speed listing shows
 	static constexpr int32_t kNajsporiji = 0;  // lowest speed the speed listing shows
 
-	Procesor **poredak;    // head: the speed table, kMesta slots; records have none
-	int32_t najveca;       // head: set to 0 by the listing, which needs no more of it
-	int32_t granica;       // head: highest speed the listing files; each sets kNajbrzi
-	int32_t indeks;        // head: next slot of poredak to fill
-	int32_t broj;          // head: number of records in the chain
-	Procesor *prethodni;   // previous instance; empty only for the head
-	Procesor *sledeci;     // next record; empty at the end of the chain
-	Procesor *poslednji;   // head: last instance of the chain, the head itself when empty
-	char *naziv;           // name: zero-terminated, kNaziv bytes, owned
-	int32_t brzina;        // speed, no unit
-	float cena;            // price, no currency
-	char cenaTekst[kCena]; // the price as the listings write it
-	Konzola *konzola;      // the dialogue's console, the head's for every record
-	Skladiste *skladiste;  // the slots of the records and names, the head's for every record
+	Procesor **poredak;  // head: the speed table, kMesta slots; records have none
+	int32_t najveca;     // head: set to 0 by the listing, which needs no more of it
+	int32_t granica;     // head: highest speed the listing files; each sets kNajbrzi
+	int32_t indeks;      // head: next slot of poredak to fill
+	int32_t broj;        // head: number of records in the chain
+	Procesor *prethodni; // previous instance; empty only for the head
+	Procesor *sledeci;   // next record; empty at the end of the chain
+	Procesor *poslednji; // head: last instance of the chain, the head itself when empty
+	char *naziv;         // name: zero-terminated, kNaziv bytes, owned
+	int32_t brzina;      // speed, no unit
+	float cena;          // price, no currency
+	// The price as the listings write it, formed at the record's first
+	// listing (empty until then), so that a record never listed never pays
+	// for it.
+	mutable char cenaTekst[kCena];
+	Konzola *konzola;     // the dialogue's console, the head's for every record
+	Skladiste *skladiste; // the slots of the records and names, the head's for every record
 
 	// A head when prethodni is empty, which runs the dialogue over konzola;
 	// a record after prethodni otherwise, on the same console, in a slot of
@@ -61,7 +64,7 @@ public:
 	void PregledPoBrzini();
 	void Trazi(Procesor *glava, int32_t broj);
 	void Meni();
-	// Stores the price and the text the listings write for it.
+	// Stores the price; its text is formed when it is first listed.
 	void PostaviCenu(float c);
 
 private:

@@ -93,6 +93,23 @@ inline const Broj kBrojevi[] = {
         {"1 INF", 1, 0, nullptr, "the price \"INF\" is not a number"},
         {"1 nan", 1, 0, nullptr, "the price \"nan\" is not a number"},
         {"1 -nan", 1, 0, nullptr, "the price \"-nan\" is not a number"},
+        {"1 -inf", 1, 0, nullptr, "the price \"-inf\" is not a number"},
+        {"1 +inf", 1, 0, nullptr, "the price \"+inf\" is not a number"},
+        // One sign only, on either answer.
+        {"1 +-5", 1, 0, nullptr, "the price \"+-5\" is not a number"},
+        {"+-5 1", 0, 0, nullptr, "the speed \"+-5\" is not a whole number"},
+        {"1 +.5", 1, 0.5f, "Brzina procesora: 1 | Cena procesora: 0.5"},
+        // An e after the number begins an exponent, which then needs digits.
+        {"1 99.5eur", 1, 0, nullptr, "the price \"99.5eur\" is not a number"},
+        {"1 1.5E", 1, 0, nullptr, "the price \"1.5E\" is not a number"},
+        // The rest after a price: d lists, i leaves; e leaves; x leaves.
+        {"1 99.5din", 1, 99.5f, "Brzina procesora: 1 | Cena procesora: 99.5"},
+        {"1 1e5e", 1, 100000, nullptr},
+        {"1 5E-3x", 1, 0.005f, nullptr},
+        // Long enough to need an exact conversion: the nearest double is
+        // 1 + 2 to the -24th, a tie between two floats, which goes to 1.
+        {"1 1.00000005960464477539062500000000000000000001", 1, 1,
+         "Brzina procesora: 1 | Cena procesora: 1"},
 };
 
 #endif

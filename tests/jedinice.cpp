@@ -335,6 +335,28 @@ TEST_P(CitanjeBrojeva, CuvaSamoOnoStoJeProcitano)
 	EXPECT_EQ(std::signbit(r->cena), std::signbit(b.cena));
 }
 
+// The same wherever the first read of the input ends among the answers'
+// bytes: a number that the buffer holds whole is read there, one that runs
+// to its end a byte at a time, and both give the same fields.
+TEST_P(CitanjeBrojeva, IstoGdeGodSeCitanjeZavrsi)
+{
+	const Broj &b = GetParam();
+	const std::string odgovori = b.odgovori;
+	for (size_t rez = 0; rez <= odgovori.size(); rez++) {
+		SCOPED_TRACE("the first read ends " + std::to_string(rez) +
+		             " bytes into the answers");
+		std::string ulaz = "a A ";
+		ulaz += std::string(static_cast<size_t>(Konzola::kBafer) - ulaz.size() - rez, ' ');
+		Sesija s(ulaz + odgovori + "\nb\ne\n");
+		ASSERT_EQ(s.glava->broj, 1);
+		const Procesor *r = s.glava->sledeci;
+		EXPECT_STREQ(r->naziv, "A");
+		EXPECT_EQ(r->brzina, b.brzina);
+		EXPECT_EQ(r->cena, b.cena);
+		EXPECT_EQ(std::signbit(r->cena), std::signbit(b.cena));
+	}
+}
+
 INSTANTIATE_TEST_SUITE_P(Tabela, CitanjeBrojeva, testing::ValuesIn(kBrojevi));
 
 TEST(DugoIme, ZadrzavaPrvih255BajtovaIOdbacujeOstatak)
@@ -349,6 +371,27 @@ TEST(DugoIme, ZadrzavaPrvih255BajtovaIOdbacujeOstatak)
 	EXPECT_EQ(r->brzina, 42);
 	EXPECT_EQ(r->cena, 7);
 	EXPECT_STREQ(r->sledeci->naziv, "B");
+}
+
+// The same name wherever the first read of the input ends in it: its bytes
+// are taken from each buffer as far as it holds them, the cut at 255 bytes
+// backs off a character split there (the second of two two-byte ones, at
+// 255 and 256), and the next answer starts after the whole word.
+TEST(DugoIme, IstoGdeGodSeCitanjeZavrsi)
+{
+	const std::string ime = std::string(253, 'n') + "\xc5\xa1\xc5\xa1kraj";
+	const std::string kept = std::string(253, 'n') + "\xc5\xa1";
+	for (size_t rez = 0; rez <= ime.size() + 1; rez++) {
+		SCOPED_TRACE("the first read ends " + std::to_string(rez) + " bytes into the name");
+		std::string ulaz = "a ";
+		ulaz += std::string(static_cast<size_t>(Konzola::kBafer) - ulaz.size() - rez, ' ');
+		Sesija s(ulaz + ime + " 42 7\ne\n");
+		ASSERT_EQ(s.glava->broj, 1);
+		const Procesor *r = s.glava->sledeci;
+		EXPECT_EQ(std::string(r->naziv), kept);
+		EXPECT_EQ(r->brzina, 42);
+		EXPECT_EQ(r->cena, 7);
+	}
 }
 
 TEST(DugoIme, SvakiBajtOsimRazmakaPripadaImenu)
