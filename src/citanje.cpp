@@ -156,7 +156,7 @@ private:
 bool Odgovor::UBaferu(int c, bool tacka, const char *&pocetak, const char *&kraj) const
 {
 	size_t m = 0;
-	const char *p = k.Bafer(m);
+	const char *p = k.Neuzeto(m);
 	kraj = p + m;
 	pocetak = c == '+' ? p + 1 : p;
 	const char *prvi = c == '+' || c == '-' ? p + 1 : p;
@@ -166,7 +166,7 @@ bool Odgovor::UBaferu(int c, bool tacka, const char *&pocetak, const char *&kraj
 void Odgovor::UzmiIzBafera(size_t m)
 {
 	size_t b = 0;
-	const char *p = k.Bafer(b);
+	const char *p = k.Neuzeto(b);
 	n = std::min(m, sizeof rec);
 	std::memcpy(rec, p, n);
 	k.Preskoci(m);
@@ -293,7 +293,7 @@ bool CitajNaziv(Konzola &k, char *naziv, size_t velicina)
 	int dalje = -1; // the first byte past the kept ones
 	for (; c >= 0; c = k.Vidi()) {
 		size_t m = 0;
-		const char *p = k.Bafer(m);
+		const char *p = k.Neuzeto(m);
 		size_t i = 0;
 		for (; i < m && !Razmak(static_cast<unsigned char>(p[i])); i++) {
 			if (n < velicina - 1)

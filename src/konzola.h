@@ -51,12 +51,12 @@ public:
 	// The bytes already read but not taken, from the one Vidi shows, and
 	// their count in n; nothing is read.  Valid until the next byte is
 	// taken.
-	const char *Bafer(size_t &n) const
+	const char *Neuzeto(size_t &n) const
 	{
 		n = dokle - od;
 		return buf + od;
 	}
-	// Takes n of the bytes Bafer showed.
+	// Takes n of the bytes Neuzeto showed.
 	void Preskoci(size_t n)
 	{
 		od += n;
