@@ -1,4 +1,5 @@
 // jedinice.cpp: the chain's links and the speed listing, seen from inside.
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -9,9 +10,11 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
+#include "bazen.h"
 #include "brojevi.h"
 #include "citanje.h"
 #include "kanal.h"
@@ -1028,6 +1031,108 @@ TEST(Red, PunRedCuvaMestoZaKrajReda)
 	Red mali(kratak);
 	mali.Nadovezi("ab").Ceo(-7).KrajReda();
 	EXPECT_EQ(std::string(mali.Pocetak(), mali.Duzina()), "ab-7\n");
+}
+
+// Two pages, the second of which cannot be touched: a byte read or written
+// past the end of the first ends the test with a fault.
+struct DoZida {
+	char *strana = nullptr;
+	DoZida()
+	{
+		void *p = mmap(nullptr, 2 * 4096, PROT_READ | PROT_WRITE,
+		               MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+		if (p != MAP_FAILED &&
+		    mprotect(static_cast<char *>(p) + 4096, 4096, PROT_NONE) == 0)
+			strana = static_cast<char *>(p);
+	}
+	~DoZida()
+	{
+		if (strana != nullptr)
+			munmap(strana, 2 * 4096);
+	}
+	// The last n bytes before the wall.
+	char *Kraj(size_t n)
+	{
+		return strana + 4096 - n;
+	}
+};
+
+// A text in a buffer of any size, the buffer's last byte against a wall, is
+// appended whole, to a line whose own end is against a wall too: the blocks
+// of the copy read nothing past the buffer and write nothing past the line.
+TEST(Red, NadoveziDoNuleNePrelaziBafer)
+{
+	DoZida izvor, cilj;
+	ASSERT_NE(izvor.strana, nullptr);
+	ASSERT_NE(cilj.strana, nullptr);
+	constexpr size_t kRed = 64;
+	for (size_t velicina = 1; velicina <= 48; velicina++) {
+		for (size_t duzina = 0; duzina < velicina; duzina++) {
+			SCOPED_TRACE(std::to_string(duzina) + " bytes in a buffer of " +
+			             std::to_string(velicina));
+			char *bafer = izvor.Kraj(velicina);
+			std::memset(bafer, 'z', velicina);
+			for (size_t i = 0; i < duzina; i++)
+				bafer[i] = static_cast<char>('a' + i % 26);
+			bafer[duzina] = '\0';
+			auto &tekst = *reinterpret_cast<char(*)[kRed]>(cilj.Kraj(kRed));
+			Red red(tekst);
+			red.Nadovezi(std::string(kRed - 1 - duzina, '.'));
+			red.NadoveziDoNule(bafer, velicina).KrajReda();
+			EXPECT_EQ(std::string(red.Pocetak(), red.Duzina()),
+			          std::string(kRed - 1 - duzina, '.') + std::string(bafer, duzina) +
+			                  "\n");
+		}
+	}
+}
+
+// What does not fit of such a text is cut, and the newline still goes in.
+TEST(Red, NadoveziDoNuleSeceStoNeStaje)
+{
+	char ime[40] = "abcdefghijklmnopqrstuvwxyz0123456789";
+	char kratak[20];
+	Red red(kratak);
+	red.Nadovezi("NO: ").NadoveziDoNule(ime, sizeof ime).KrajReda();
+	EXPECT_EQ(std::string(red.Pocetak(), red.Duzina()), "NO: abcdefghijklmno\n");
+}
+
+// Slots of one chunk lie side by side, and no more of them than the chunk's
+// bytes hold; a slot given back is the next one handed out; every slot is
+// aligned for any object and none is handed out twice.
+TEST(Bazen, SlotoviStajuUKomad)
+{
+	for (size_t velicina : {size_t{1}, size_t{96}, size_t{256}, size_t{1000}}) {
+		SCOPED_TRACE("slots of " + std::to_string(velicina) + " bytes");
+		Bazen b(velicina);
+		const size_t korak = (velicina + alignof(std::max_align_t) - 1) /
+		                     alignof(std::max_align_t) * alignof(std::max_align_t);
+		std::vector<char *> dati;
+		size_t niz = 1, najduzi = 0, komada = 1;
+		for (size_t i = 0; i < 2 * Bazen::kKomad / korak + 10; i++) {
+			char *p = static_cast<char *>(b.Zauzmi());
+			ASSERT_NE(p, nullptr);
+			EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % alignof(std::max_align_t), 0u);
+			if (!dati.empty() && p == dati.back() + korak) {
+				niz++;
+			} else if (!dati.empty()) {
+				komada++;
+				niz = 1;
+			}
+			najduzi = std::max(najduzi, niz);
+			dati.push_back(p);
+		}
+		EXPECT_LE(najduzi * korak, Bazen::kKomad);
+		EXPECT_GE(najduzi * korak, Bazen::kKomad - korak - 64) << "a chunk is used up";
+		EXPECT_GT(komada, 1u);
+		std::vector<char *> redom = dati;
+		std::sort(redom.begin(), redom.end());
+		EXPECT_EQ(std::adjacent_find(redom.begin(), redom.end()), redom.end());
+		b.Oslobodi(dati[7]);
+		b.Oslobodi(dati[3]);
+		EXPECT_EQ(b.Zauzmi(), dati[3]);
+		EXPECT_EQ(b.Zauzmi(), dati[7]);
+		EXPECT_NE(b.Zauzmi(), dati[7]);
+	}
 }
 
 // A record's price and its text are set together, and the listing writes
