@@ -132,8 +132,8 @@ public:
 	// of the buffer into kraj.  False when c begins no such number, and then
 	// the byte-by-byte readers decide.
 	bool UBaferu(int c, bool tacka, const char *&pocetak, const char *&kraj) const;
-	// Takes the n bytes from the byte last seen, as read from the buffer.
-	void UzmiIzBafera(size_t n);
+	// Takes the m bytes from the byte last seen, as read from the buffer.
+	void UzmiIzBafera(size_t m);
 	// Input ended before the answer began; returns false.
 	bool Kraj(const char *sta);
 	// The answer does not read, for the reason zasto; returns false.
