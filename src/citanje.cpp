@@ -3,6 +3,7 @@
 #include "citanje.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -15,6 +16,18 @@ namespace
 {
 
 constexpr int kCifara = 800; // significant digits of a price kept: enough to round any double
+// Where double arithmetic runs wider than a double (the x87's, FLT_EVAL_METHOD
+// 2), fast_float's fast path, one multiplication or division of exact
+// doubles, rounds twice there and now and then lands a unit off in the last
+// place (.77667918e28).  A mantissa of more digits than that path takes sends
+// fast_float down its exact integer path: there a price is always converted
+// from its kept digits, padded with zeros to kSirokih.
+#if FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1
+constexpr bool kSirokRacun = false;
+#else
+constexpr bool kSirokRacun = true;
+#endif
+constexpr int32_t kSirokih = 20;
 constexpr int64_t kStepen = 1000000; // a price's exponent beyond this is as good as infinite
 constexpr int64_t kDosta = INT64_C(400000000000000000); // an exponent no token can offset
 // Bytes of an answer kept for the reason: past the kPrikaz that a quotation
@@ -258,6 +271,8 @@ size_t Zapisi(char *buf, const Decimale &d, bool minus, int64_t stepen)
 	p += d.n;
 	if (d.odbacena)
 		*p++ = '1';
+	for (int32_t n = d.n; kSirokRacun && n < kSirokih; n++)
+		*p++ = '0';
 	*p++ = 'e';
 	p = std::to_chars(p, p + 24, std::clamp(d.tacka + stepen, -kStepen, kStepen)).ptr;
 	return static_cast<size_t>(p - buf);
@@ -394,7 +409,8 @@ bool Postepeno(Odgovor &o, int c, double &v)
 // the largest.  A token that ends within the buffer it converts there, in
 // the same pass as its scan; one that reaches the buffer's end, or whose
 // exponent has no digit (which fast_float would leave unread, where here the
-// token fails), is read a byte at a time.
+// token fails), is read a byte at a time, and so is every token where double
+// arithmetic runs wide.
 bool CitajCenu(Konzola &k, double &cena)
 {
 	Odgovor o(k);
@@ -404,7 +420,7 @@ bool CitajCenu(Konzola &k, double &cena)
 	double v = 0;
 	const char *pocetak, *kraj;
 	fast_float::from_chars_result r{};
-	if (o.UBaferu(c, true, pocetak, kraj))
+	if (!kSirokRacun && o.UBaferu(c, true, pocetak, kraj))
 		r = fast_float::from_chars(pocetak, kraj, v);
 	if (r.ptr != nullptr && r.ec == std::errc() && r.ptr < kraj && *r.ptr != 'e' &&
 	    *r.ptr != 'E')

@@ -499,15 +499,17 @@ TEST(CitanjeCene, KratkiZapisiDajuIstiDoubleKaoStrtod)
 	}
 	for (const char *t : {"9007199254740993", "900719925474099.3", "1e22", "1e23", "1e-22",
 	                      "1e-23", "123456789012345e22", "123456789012345e-22", "0.1", "0.3",
-	                      "3.4028235e38", "1.4e-45", "4.9406564584124654e-324"})
+	                      "3.4028235e38", "1.4e-45", "4.9406564584124654e-324",
+	                      // one multiplication of exact doubles, rounded twice on the x87
+	                      ".77667918e28"})
 		EXPECT_EQ(Bitovi(Cena(t)), Bitovi(std::strtod(t, nullptr))) << t;
 }
 
-// Why the reader takes strtod wherever double arithmetic runs wider than a
-// double (the x87's, FLT_EVAL_METHOD 2): there one division of exact
-// doubles rounds twice and misses these by one unit in the last place, while
-// elsewhere it rounds once, right.  The reader gets all of them right on
-// every platform.
+// Why the reader keeps fast_float off its fast path wherever double
+// arithmetic runs wider than a double (the x87's, FLT_EVAL_METHOD 2): there
+// one division of exact doubles rounds twice and misses these by one unit in
+// the last place, while elsewhere it rounds once, right.  The reader gets all
+// of them right on every platform.
 TEST(CitanjeCene, JednoDeljenjeIspravnoSamoBezSiregRacuna)
 {
 	struct Primer {
