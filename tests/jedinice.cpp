@@ -326,16 +326,22 @@ class CitanjeBrojeva : public testing::TestWithParam<Broj>
 {
 };
 
-TEST_P(CitanjeBrojeva, CuvaSamoOnoStoJeProcitano)
+// The one record of a session whose entry named A was answered as b says:
+// the fields hold what b says.
+void ProveriZapis(const Sesija &s, const Broj &b)
 {
-	const Broj &b = GetParam();
-	Sesija s("a A " + std::string(b.odgovori) + "\nb\ne\n");
 	ASSERT_EQ(s.glava->broj, 1);
 	const Procesor *r = s.glava->sledeci;
 	EXPECT_STREQ(r->naziv, "A");
 	EXPECT_EQ(r->brzina, b.brzina);
 	EXPECT_EQ(r->cena, b.cena);
 	EXPECT_EQ(std::signbit(r->cena), std::signbit(b.cena));
+}
+
+TEST_P(CitanjeBrojeva, CuvaSamoOnoStoJeProcitano)
+{
+	const Broj &b = GetParam();
+	ProveriZapis(Sesija("a A " + std::string(b.odgovori) + "\nb\ne\n"), b);
 }
 
 // The same wherever the first read of the input ends among the answers'
@@ -350,13 +356,7 @@ TEST_P(CitanjeBrojeva, IstoGdeGodSeCitanjeZavrsi)
 		             " bytes into the answers");
 		std::string ulaz = "a A ";
 		ulaz += std::string(static_cast<size_t>(Konzola::kBafer) - ulaz.size() - rez, ' ');
-		Sesija s(ulaz + odgovori + "\nb\ne\n");
-		ASSERT_EQ(s.glava->broj, 1);
-		const Procesor *r = s.glava->sledeci;
-		EXPECT_STREQ(r->naziv, "A");
-		EXPECT_EQ(r->brzina, b.brzina);
-		EXPECT_EQ(r->cena, b.cena);
-		EXPECT_EQ(std::signbit(r->cena), std::signbit(b.cena));
+		ProveriZapis(Sesija(ulaz + odgovori + "\nb\ne\n"), b);
 	}
 }
 
