@@ -1,13 +1,17 @@
-# Run by cpack's External generator once the files are staged: packs the
-# staged folder into CPACK_PACKAGE_FILE_NAME.tar.gz the same way every time:
-# names sorted, owner and group 0 by number, every time SOURCE_DATE_EPOCH,
-# folders 0755 and files 0644 or 0755, and gzip with no name or time.
-set(tar "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.tar")
-execute_process(
-  COMMAND tar --create --file=- --format=ustar --sort=name --owner=0 --group=0 --numeric-owner
-          --mtime=@$ENV{SOURCE_DATE_EPOCH} --mode=u=rwX,go=rX ${CPACK_PROCESORI_FASCIKLA}
-  COMMAND gzip -n -9
-  WORKING_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}"
-  OUTPUT_FILE "${tar}.gz"
-  COMMAND_ERROR_IS_FATAL ANY)
-set(CPACK_EXTERNAL_BUILT_PACKAGES "${tar}.gz")
+# Run by cpack once the static tarball is packed: each .tar.gz is packed
+# again from the staged folder the same way every time: names sorted, owner
+# and group 0 by number, every time SOURCE_DATE_EPOCH, folders 0755 and files
+# 0644 or 0755, and gzip with no name or time.  cpack's own records the
+# building user and the files' own times.
+foreach(paket IN LISTS CPACK_PACKAGE_FILES)
+  if(NOT paket MATCHES "\\.tar\\.gz$")
+    continue()
+  endif()
+  execute_process(
+    COMMAND tar --create --file=- --format=ustar --sort=name --owner=0 --group=0 --numeric-owner
+            --mtime=@$ENV{SOURCE_DATE_EPOCH} --mode=u=rwX,go=rX ${CPACK_PROCESORI_FASCIKLA}
+    COMMAND gzip -n -9
+    WORKING_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}"
+    OUTPUT_FILE "${paket}"
+    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
