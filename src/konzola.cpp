@@ -140,41 +140,112 @@ int PisiSve(int fd, const char *s, size_t n)
 	return PisiOstatak(fd, s, n, sistem::PisiJednom(fd, s, n));
 }
 
-// The text of an error that a read or a write gives, in the same words
-// whatever the C library: glibc's, which musl and Windows' runtime word
-// otherwise for some of these.  strerror's for any other.
+// The texts of the errors that read(2), write(2) and poll(2) give on files,
+// pipes, terminals and sockets, worded as glibc words them, which musl and
+// Windows' runtime word otherwise for many: so every build says the same.
+// EINTR and EAGAIN are not here: a call they fail is made again.
+// An error that one C library has and another lacks is named where it is
+// there.
+struct OpisGreske {
+	int broj;
+	const char *tekst;
+};
+constexpr OpisGreske kOpisi[] = {
+        {EIO, "Input/output error"},
+        {ENOSPC, "No space left on device"},
+#ifdef EDQUOT
+        {EDQUOT, "Disk quota exceeded"},
+#endif
+        {EFBIG, "File too large"},
+        {EBADF, "Bad file descriptor"},
+        {EISDIR, "Is a directory"},
+        {EINVAL, "Invalid argument"},
+        {EPIPE, "Broken pipe"},
+#ifdef ECONNRESET
+        {ECONNRESET, "Connection reset by peer"},
+#endif
+#ifdef ENOTCONN
+        {ENOTCONN, "Transport endpoint is not connected"},
+#endif
+#ifdef ETIMEDOUT
+        {ETIMEDOUT, "Connection timed out"},
+#endif
+        {ENOMEM, "Cannot allocate memory"},
+        {EFAULT, "Bad address"},
+        {EPERM, "Operation not permitted"},
+        {EACCES, "Permission denied"},
+        {EROFS, "Read-only file system"},
+        {ESPIPE, "Illegal seek"},
+        {ENXIO, "No such device or address"},
+        {ENODEV, "No such device"},
+        {EBUSY, "Device or resource busy"},
+#ifdef EOVERFLOW
+        {EOVERFLOW, "Value too large for defined data type"},
+#endif
+#ifdef EDESTADDRREQ
+        {EDESTADDRREQ, "Destination address required"},
+#endif
+#ifdef EMSGSIZE
+        {EMSGSIZE, "Message too long"},
+#endif
+#ifdef ENOTSOCK
+        {ENOTSOCK, "Socket operation on non-socket"},
+#endif
+#ifdef EOPNOTSUPP
+        {EOPNOTSUPP, "Operation not supported"},
+#endif
+#ifdef ENOBUFS
+        {ENOBUFS, "No buffer space available"},
+#endif
+#ifdef ENETDOWN
+        {ENETDOWN, "Network is down"},
+#endif
+#ifdef ENETUNREACH
+        {ENETUNREACH, "Network is unreachable"},
+#endif
+#ifdef EHOSTUNREACH
+        {EHOSTUNREACH, "No route to host"},
+#endif
+#ifdef ECONNABORTED
+        {ECONNABORTED, "Software caused connection abort"},
+#endif
+#ifdef ECONNREFUSED
+        {ECONNREFUSED, "Connection refused"},
+#endif
+#ifdef ESHUTDOWN
+        {ESHUTDOWN, "Cannot send after transport endpoint shutdown"},
+#endif
+#ifdef EPROTO
+        {EPROTO, "Protocol error"},
+#endif
+#ifdef ETIME
+        {ETIME, "Timer expired"},
+#endif
+#ifdef ENOLINK
+        {ENOLINK, "Link has been severed"},
+#endif
+#ifdef ECOMM
+        {ECOMM, "Communication error on send"},
+#endif
+#ifdef EREMOTEIO
+        {EREMOTEIO, "Remote I/O error"},
+#endif
+#ifdef ESTALE
+        {ESTALE, "Stale file handle"},
+#endif
+#ifdef EUCLEAN
+        {EUCLEAN, "Structure needs cleaning"},
+#endif
+};
+
+// The text of an error that a read or a write gives; strerror's for one the
+// table does not have.
 const char *Opis(int greska)
 {
-	switch (greska) {
-	case EIO:
-		return "Input/output error";
-	case ENOSPC:
-		return "No space left on device";
-#ifdef EDQUOT // Windows' C runtime defines none
-	case EDQUOT:
-		return "Disk quota exceeded";
-#endif
-	case EFBIG:
-		return "File too large";
-	case EBADF:
-		return "Bad file descriptor";
-	case EISDIR:
-		return "Is a directory";
-	case EINVAL:
-		return "Invalid argument";
-	case EPIPE:
-		return "Broken pipe";
-	case ECONNRESET:
-		return "Connection reset by peer";
-	case ENOTCONN:
-		return "Transport endpoint is not connected";
-	case ETIMEDOUT:
-		return "Connection timed out";
-	case ENOMEM:
-		return "Cannot allocate memory";
-	default:
-		return std::strerror(greska);
-	}
+	for (const OpisGreske &o : kOpisi)
+		if (o.broj == greska)
+			return o.tekst;
+	return std::strerror(greska);
 }
 
 // Writes "procesori: sta[: the error's text]" and a newline to standard

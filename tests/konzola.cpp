@@ -344,9 +344,30 @@ INSTANTIATE_TEST_SUITE_P(
                 Greska{ECONNRESET, "Connection reset by peer"},
                 Greska{ENOTCONN, "Transport endpoint is not connected"},
                 Greska{ETIMEDOUT, "Connection timed out"}, Greska{ENOMEM, "Cannot allocate memory"},
-                // Any other error in the C library's own words, the
-                // first of them too.
-                Greska{EPERM, "Operation not permitted"}, Greska{EROFS, "Read-only file system"}),
+                Greska{EPERM, "Operation not permitted"}, Greska{EROFS, "Read-only file system"},
+                // The rest that a read, a write or a wait may give on a
+                // file, a pipe, a terminal or a socket, which musl words
+                // otherwise for many.
+                Greska{EFAULT, "Bad address"}, Greska{EACCES, "Permission denied"},
+                Greska{ESPIPE, "Illegal seek"}, Greska{ENXIO, "No such device or address"},
+                Greska{ENODEV, "No such device"}, Greska{EBUSY, "Device or resource busy"},
+                Greska{EOVERFLOW, "Value too large for defined data type"},
+                Greska{EDESTADDRREQ, "Destination address required"},
+                Greska{EMSGSIZE, "Message too long"},
+                Greska{ENOTSOCK, "Socket operation on non-socket"},
+                Greska{EOPNOTSUPP, "Operation not supported"},
+                Greska{ENOBUFS, "No buffer space available"}, Greska{ENETDOWN, "Network is down"},
+                Greska{ENETUNREACH, "Network is unreachable"},
+                Greska{EHOSTUNREACH, "No route to host"},
+                Greska{ECONNABORTED, "Software caused connection abort"},
+                Greska{ECONNREFUSED, "Connection refused"},
+                Greska{ESHUTDOWN, "Cannot send after transport endpoint shutdown"},
+                Greska{EPROTO, "Protocol error"}, Greska{ETIME, "Timer expired"},
+                Greska{ENOLINK, "Link has been severed"},
+                Greska{ECOMM, "Communication error on send"}, Greska{EREMOTEIO, "Remote I/O error"},
+                Greska{ESTALE, "Stale file handle"}, Greska{EUCLEAN, "Structure needs cleaning"},
+                // Any other error in the C library's own words.
+                Greska{ENOENT, "No such file or directory"}),
         [](const testing::TestParamInfo<Greska> &i) { return std::to_string(i.param.broj); });
 
 // Input that ends after reads that were interrupted or not ready: the end is
