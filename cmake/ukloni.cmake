@@ -1,6 +1,6 @@
 # cmake -DGRADNJA=<build folder> -P ukloni.cmake: removes what the last
 # install from that build laid, under the DESTDIR that install used (a
-# different DESTDIR given now is refused), then the folders it made, when
+# different DESTDIR now, none included, is refused), then the folders it made, when
 # they are empty.  With no install on record there is nothing to do: it says
 # so and succeeds.
 set(manifest "${GRADNJA}/install_manifest.txt")
@@ -10,9 +10,9 @@ if(NOT EXISTS "${manifest}" OR NOT EXISTS "${zapis}.destdir")
   return()
 endif()
 file(READ "${zapis}.destdir" destdir)
-# /x/ is /x, and an empty DESTDIR none, as install takes them.
+# /x/ is /x, and an empty or unset DESTDIR none, as install takes them.
 string(REGEX REPLACE "/+$" "" sada "$ENV{DESTDIR}")
-if(DEFINED ENV{DESTDIR} AND NOT sada STREQUAL destdir)
+if(NOT sada STREQUAL destdir)
   message(FATAL_ERROR "the last install was under DESTDIR=\"${destdir}\", not \"$ENV{DESTDIR}\"")
 endif()
 file(STRINGS "${manifest}" laid)
