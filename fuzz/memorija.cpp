@@ -60,6 +60,11 @@ bool sistem::CekajSpreman(int, bool)
 	return false;
 }
 
+bool sistem::Spreman(int)
+{
+	return true;
+}
+
 void sistem::PripremiUlaz(int)
 {
 }

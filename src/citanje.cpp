@@ -195,15 +195,23 @@ bool Odgovor::Kraj(const char *sta)
 }
 
 // The word is what was taken of it, then what of it is still in the buffer,
-// read no further.  When it begins right where the answer before it ended,
-// with no whitespace between, the reason quotes that answer too, alone and
-// with this word: the user may have meant them as one.
+// and past the buffer what more of it the input has ready.  When it begins right where the answer
+// before it ended, with no whitespace between, the reason quotes that answer too, alone and with
+// this word: the user may have meant them as one.
 bool Odgovor::Odbij(const char *sta, const char *zasto)
 {
 	char ostatak[kCuva];
-	size_t m = k.Vec(ostatak, sizeof rec - n);
-	for (size_t i = 0; i < m && !Razmak(static_cast<unsigned char>(ostatak[i])); i++)
+	size_t m = k.Vec(ostatak, sizeof rec - n), i = 0;
+	for (; i < m && !Razmak(static_cast<unsigned char>(ostatak[i])); i++)
 		rec[n++] = ostatak[i];
+	// The word reaches the end of what was read: what more of the input is
+	// there without waiting goes on it, so that the same word is quoted
+	// alike wherever a read ended.
+	if (i == m && n < sizeof rec) {
+		m = k.Jos(ostatak, sizeof rec - n);
+		for (i = 0; i < m && !Razmak(static_cast<unsigned char>(ostatak[i])); i++)
+			rec[n++] = ostatak[i];
+	}
 
 	char tekst[Konzola::kRazlog];
 	Red razlog(tekst);

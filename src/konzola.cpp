@@ -46,6 +46,13 @@ bool sistem::CekajSpreman(int, bool)
 	return false;
 }
 
+// Windows' runtime cannot tell whether a pipe or a console has bytes
+// waiting: a file, which can be sought, is ready; anything else is not.
+bool sistem::Spreman(int fd)
+{
+	return _lseeki64(fd, 0, SEEK_CUR) >= 0;
+}
+
 void sistem::PripremiUlaz(int fd)
 {
 	_setmode(fd, _O_BINARY);
@@ -85,6 +92,12 @@ bool sistem::CekajSpreman(int fd, bool pise)
 		if (errno != EINTR)
 			return false;
 	return true;
+}
+
+bool sistem::Spreman(int fd)
+{
+	struct pollfd p = {fd, POLLIN, 0};
+	return poll(&p, 1, 0) > 0;
 }
 
 void sistem::PripremiUlaz(int)
@@ -265,7 +278,7 @@ int Prijavi(std::string_view sta, int greska)
 } // namespace
 
 Konzola::Konzola(int ulaz, int izlaz)
-    : ulaz(ulaz), izlaz(izlaz), od(0), dokle(0), iza(0), kraj(false), pala(false),
+    : ulaz(ulaz), izlaz(izlaz), od(0), dokle(0), iza(0), preko(0), kraj(false), pala(false),
       bezMemorije(false), greskaPisanja(0), greskaCitanja(0), razlogN(0), prethodni()
 {
 	sistem::PripremiUlaz(ulaz);
@@ -299,6 +312,21 @@ size_t Konzola::Vec(char *kuda, size_t n) const
 	n = std::min(n, dokle - od);
 	std::memcpy(kuda, buf + od, n);
 	return n;
+}
+
+// The bytes past the buffer are read to a place of the caller's, and kept
+// out of the input: the dialogue is ending, and a seekable input is moved
+// back over them at the end, with the rest of what was read and not taken.
+size_t Konzola::Jos(char *kuda, size_t n)
+{
+	if (kraj || !sistem::Spreman(ulaz))
+		return 0;
+	long k = sistem::CitajJednom(ulaz, kuda, n);
+	if (k <= 0)
+		return 0;
+	size_t ulaza = sistem::BajtovaUlaza(kuda, static_cast<size_t>(k));
+	preko += static_cast<size_t>(k);
+	return ulaza;
 }
 
 void Konzola::Zapamti(const char *sta, const char *rec, size_t n)
@@ -338,7 +366,7 @@ void Konzola::NemaMemorije()
 
 int Konzola::Zavrsi()
 {
-	sistem::VratiNazad(ulaz, static_cast<long>(dokle - od + iza));
+	sistem::VratiNazad(ulaz, static_cast<long>(dokle - od + iza + preko));
 	if (greskaPisanja != 0)
 		return Prijavi("write error", greskaPisanja);
 	if (bezMemorije)

@@ -48,6 +48,12 @@ public:
 	// nothing more: only what the buffer holds now, which may end inside a
 	// word; returns how many.
 	size_t Vec(char *kuda, size_t n) const;
+	// Reads up to n bytes past those the buffer holds into kuda, without
+	// waiting for any (a file's next bytes, or what a pipe or terminal
+	// already has), for the quoting of a word that a read cut; returns how
+	// many are input.  They are not answers: nothing after them is read, and
+	// a seekable input is moved back over them at the end.
+	size_t Jos(char *kuda, size_t n);
 	// The bytes already read but not taken, from the one Vidi shows, and
 	// their count in n; nothing is read.  Valid until the next byte is
 	// taken.
@@ -111,6 +117,7 @@ private:
 	size_t od;            // next byte of buf to take
 	size_t dokle;         // end of the bytes read into buf
 	size_t iza;           // bytes read past dokle that are not input (Windows' Ctrl-Z)
+	size_t preko;         // bytes read by Jos, past the buffer
 	bool kraj;            // nothing more comes from the descriptor
 	bool pala;            // an answer did not read, or the dialogue was stopped
 	bool bezMemorije;     // storage ran out

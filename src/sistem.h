@@ -20,6 +20,9 @@ void VratiNazad(int fd, long nazad);
 // (EAGAIN, which a non-blocking descriptor gives), waits until it can be
 // read, or written when pise, and returns true.
 bool CekajSpreman(int fd, bool pise);
+// Whether a read of fd would give bytes, or the end, at once: a file always
+// does; a pipe or terminal when bytes are already waiting.
+bool Spreman(int fd);
 // Sets the input descriptor up before its first read.
 void PripremiUlaz(int fd);
 // How many of the n bytes just read into buf are input, the rest being a

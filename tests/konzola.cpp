@@ -234,6 +234,34 @@ TEST(Terminal, CtrlDZavrsavaUlaz)
 	EXPECT_EQ(r.greske, "procesori: input ended before the speed\n");
 }
 
+// A failed word that a read cut is quoted with what more of it the terminal
+// already has, and without waiting for what it has not: the line on stderr
+// comes at once, while the terminal stays open.  Each Ctrl-D hands over what
+// was typed before it.
+TEST(Terminal, PresecenaRecBezCekanja)
+{
+	const struct {
+		const char *kucano;
+		const char *navod;
+	} slucajevi[] = {{"a N\nD\x04", "D"}, {"a N\nD\x04va\x04", "Dva"}};
+	for (const auto &s : slucajevi) {
+		SCOPED_TRACE(s.navod);
+		Terminal t(0);
+		ASSERT_GE(t.slave, 0);
+		std::string kucano = s.kucano;
+		ASSERT_EQ(write(t.master, kucano.data(), kucano.size()),
+		          static_cast<ssize_t>(kucano.size()));
+		Dijalog d = Zapocni(kProgram, t.slave);
+		ASSERT_GT(d.pid, 0);
+		Ishod r = Zavrsi(d);
+		EXPECT_FALSE(r.istekao) << "waited for the terminal";
+		EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
+		EXPECT_EQ(r.greske, "procesori: the speed \"" + std::string(s.navod) +
+		                            "\" is not a whole number; the dialogue ends\n");
+		EXPECT_EQ(r.status, 1);
+	}
+}
+
 // The program with its console interrupted in the mode given, on ulaz: the
 // shim preloaded into it, or, into a static program, where nothing can be
 // preloaded, a build of it with the shim linked in.  Under an emulator the

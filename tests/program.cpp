@@ -407,6 +407,27 @@ INSTANTIATE_TEST_SUITE_P(
                         Ostatak{"daleko", std::string(100000, ' ') + "eREST", 100001}),
         [](const testing::TestParamInfo<Ostatak> &i) { return std::string(i.param.ime); });
 
+// A failed word is quoted alike wherever a read of a file ended in it: what
+// the buffer holds of it, and the rest of it read past the buffer for the
+// quotation.  stdin is left where the answers ended all the same: at the
+// word, which was not taken.
+TEST(Navod, IstiGdeGodSeCitanjeZavrsi)
+{
+	const std::string rec = "Dva";
+	for (size_t rez = 0; rez <= rec.size(); rez++) {
+		SCOPED_TRACE("the first read ends " + std::to_string(rez) + " bytes into the word");
+		std::string ulaz = "a N";
+		ulaz += std::string(65536 - ulaz.size() - rez, ' ') + rec + " 1\nb\ne\n";
+		Opcije o;
+		o.ulazIzDatoteke = true;
+		Ishod r = Sesija(
+		        ulaz, o, kProgram,
+		        "procesori: the speed \"Dva\" is not a whole number; the dialogue ends\n");
+		EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
+		EXPECT_EQ(r.procitano, static_cast<long>(ulaz.find(rec)));
+	}
+}
+
 // On Windows a Ctrl-Z ends the input, as the console and the C runtime's text
 // mode have it, and is left unread; elsewhere it is a byte like any other.
 TEST(CtrlZ, NaWindowsuZavrsavaUlaz)
