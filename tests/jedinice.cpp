@@ -261,6 +261,41 @@ TEST_F(Katalog, PoBrziniKaoOdabirPoOdabirNaSlucajnimListama)
 	}
 }
 
+// A region of the stack below the caller's frame, painted: a call made from
+// the same frame afterwards overwrites it from the top down, as deep as it
+// reaches.
+constexpr size_t kOblast = 64 * 1024;
+constexpr unsigned char kBoja = 0xa5;
+
+// Paints the region and returns where it begins, its lowest address.
+__attribute__((noinline)) uintptr_t Oboji()
+{
+	volatile unsigned char oblast[kOblast];
+	for (size_t i = 0; i < kOblast; i++)
+		oblast[i] = kBoja;
+	return reinterpret_cast<uintptr_t>(&oblast[0]);
+}
+
+// The speed listing takes little of the stack, whatever the number of
+// records: its tables are in the head's storage, so that a small stack
+// limit (ulimit -s 16, which the loader itself needs half of) is enough.
+// Measured by painting, which the sanitizers' own frames would upset.
+TEST_F(Katalog, PoBrziniMaloSteka)
+{
+#ifdef PROCESORI_SANITIZE
+	GTEST_SKIP() << "the sanitizers lay out the stack their own way";
+#endif
+	for (int i = 0; i < 1000; i++)
+		Unesi("s" + std::to_string(i), i);
+	const volatile unsigned char *obojeno = reinterpret_cast<volatile unsigned char *>(Oboji());
+	glava->PregledPoBrzini();
+	size_t i = 0;
+	while (i < kOblast && obojeno[i] == kBoja)
+		i++;
+	EXPECT_LT(kOblast - i, 4096u) << "bytes of stack below the caller";
+	EXPECT_FALSE(kanal.Uzmi().empty());
+}
+
 TEST_F(Katalog, PoBrziniNaGraniciTabele)
 {
 	for (int i = 0; i < 1023; i++)

@@ -444,40 +444,6 @@ TEST(KvarAlokacije, MaloAdresaUDugojSesiji)
 	EXPECT_GT(usred, 0);
 }
 
-// A small stack is enough for the whole dialogue, the speed listing's too,
-// whose tables are not on it: at 16 KiB, in which the loader itself can
-// start the program, a session of 1,000 entries listed by speed ends as it
-// should, run after run (the stack's start moves from run to run).  Only
-// this machine's native program: an emulator or a sanitizer needs a stack
-// of its own.
-TEST(MaliStek, PregledPoBrziniBezPada)
-{
-#ifdef PROCESORI_SANITIZE
-	GTEST_SKIP() << "the sanitizers' own stack does not fit";
-#endif
-	if (kEmulator)
-		GTEST_SKIP() << "the emulator's own stack does not fit";
-	const int n = 1000;
-	std::string ulaz, ocekivano = kMeni;
-	for (int i = 0; i < n; i++) {
-		ulaz += "a p" + std::to_string(i) + " " + std::to_string(i * 7) + " 1\n";
-		ocekivano += kPitanja + "\n" + kMeni;
-	}
-	ulaz += "d\ne\n";
-	for (int i = n - 1; i >= 0; i--)
-		ocekivano += Red(n - i, "p" + std::to_string(i), i * 7, "1");
-	ocekivano += "\n" + kMeni;
-	for (int krug = 0; krug < 20; krug++) {
-		SCOPED_TRACE("ulimit -s 16, run " + std::to_string(krug));
-		Opcije o;
-		o.kibSteka = 16;
-		Ishod r = Pokreni(kProgram, ulaz, o);
-		EXPECT_EQ(r.signal, 0);
-		EXPECT_EQ(r.status, 0) << r.greske;
-		EXPECT_TRUE(r.izlaz == ocekivano) << "the output differs";
-	}
-}
-
 // A child gets its three streams and nothing more of the test's, however high
 // the test's own descriptors go.
 TEST(Pokretanje, DeteNeNasledjujeVisokeDeskriptore)

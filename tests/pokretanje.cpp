@@ -59,7 +59,7 @@ std::vector<char *> Niz(std::vector<std::string> &s)
 // child tells through a pipe that a successful exec closes.
 int Rodi(const std::vector<std::string> &komanda, const std::vector<std::string> &argumenti,
          const std::vector<std::string> &okruzenje, const int fds[3], bool bezSigpipe,
-         long kibAdresa, long kibSteka, std::string &zasto)
+         long kibAdresa, std::string &zasto)
 {
 	std::vector<std::string> args = komanda;
 	args.insert(args.end(), argumenti.begin(), argumenti.end());
@@ -115,11 +115,6 @@ int Rodi(const std::vector<std::string> &komanda, const std::vector<std::string>
 		struct rlimit r = {static_cast<rlim_t>(kibAdresa) * 1024,
 		                   static_cast<rlim_t>(kibAdresa) * 1024};
 		setrlimit(RLIMIT_AS, &r);
-	}
-	if (kibSteka > 0) {
-		struct rlimit r = {static_cast<rlim_t>(kibSteka) * 1024,
-		                   static_cast<rlim_t>(kibSteka) * 1024};
-		setrlimit(RLIMIT_STACK, &r);
 	}
 	execve(argv[0], argv.data(), envp.data());
 	int greska = errno;
@@ -285,7 +280,7 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 		zasto = std::string("pipe: ") + std::strerror(errno);
 	else
 		pid = Rodi(komanda, opcije.argumenti, opcije.okruzenje, (fds[2] = err[1], fds),
-		           opcije.bezSigpipe, opcije.kibAdresa, opcije.kibSteka, zasto);
+		           opcije.bezSigpipe, opcije.kibAdresa, zasto);
 	if (pid < 0) {
 		for (int *fd : {&fds[0], &fds[1], &err[0], &err[1], &ka, &od})
 			Zatvori(*fd);
@@ -356,7 +351,7 @@ Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz, int izlaz, bo
 	std::string zasto = ok ? "" : std::string("pipe: ") + std::strerror(errno);
 	int fds[3] = {in[0], out[1], err[1]};
 	if (ok)
-		d.pid = Rodi(komanda, {}, {}, fds, bezSigpipe, 0, 0, zasto);
+		d.pid = Rodi(komanda, {}, {}, fds, bezSigpipe, 0, zasto);
 	if (ulaz < 0)
 		Zatvori(in[0]);
 	if (izlaz < 0)

@@ -40,7 +40,6 @@ struct Opcije {
 	int citanjePosle = 0;            // ms before the child's stdout is first read
 	bool bezSigpipe = false;         // the child starts with SIGPIPE ignored
 	long kibAdresa = 0;              // the child's address space in KiB, when not 0
-	long kibSteka = 0;               // the child's stack in KiB, when not 0
 	int sekundi = kRok;              // then the child is killed as hung
 };
 
