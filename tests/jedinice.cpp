@@ -273,7 +273,10 @@ __attribute__((noinline)) uintptr_t Oboji()
 	volatile unsigned char oblast[kOblast];
 	for (size_t i = 0; i < kOblast; i++)
 		oblast[i] = kBoja;
-	return reinterpret_cast<uintptr_t>(&oblast[0]);
+	// Through a volatile, as a number: the region is only looked at, once
+	// its frame is gone, as the bytes a later call left there.
+	volatile uintptr_t pocetak = reinterpret_cast<uintptr_t>(&oblast[0]);
+	return pocetak;
 }
 
 // The speed listing takes little of the stack, whatever the number of
