@@ -38,6 +38,12 @@ inline const Broj kBrojevi[] = {
         // 2 to the 64th and 1, which a 64-bit value without a guard wraps to 1.
         {"18446744073709551617 1", 0, 0, nullptr,
          "the speed \"18446744073709551617\" is out of range"},
+        // More bytes than an answer keeps for its quotation: it keeps what it
+        // can, and the quotation says the word goes on.
+        {"11111111111111111111111111111111111111111111111111 1", 0, 0, nullptr,
+         "the speed \"1111111111111111111111111111111111111111...\" is out of range"},
+        {"1 1111111111111111111111111111111111111111111111111e400", 1, 0, nullptr,
+         "the price \"1111111111111111111111111111111111111111...\" is out of range"},
         // Digits past 32 bits make it out of range, whatever follows them.
         {"99999999999x 1", 0, 0, nullptr, "the speed \"99999999999x\" is out of range"},
         {"007 00.50", 7, 0.5f, "Brzina procesora: 7 | Cena procesora: 0.5"},

@@ -224,6 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "A\\xe2\\x82"
                       "A\\xe2\\x82\\xc3"},
                 Navod{"f5_nije_znak", "\xf5\x80\x80\x80", "\\xf5\\x80\\x80\\x80"},
+                // F0 takes a second byte from 0x90 only: below, its four bytes
+                // are the overlong form of U+FFFF, and each stands alone;
+                // from 0x90 on, U+10000, shown as it is.
+                Navod{"f0_preduga_forma", "\xf0\x8f\xbf\xbf", "\\xf0\\x8f\\xbf\\xbf"},
+                Navod{"f0_najmanji", "\xf0\x90\x80\x80", "\xf0\x90\x80\x80"},
                 Navod{"ivica_skrivenih", "\xe2\x80\x8a\xe2\x80\x8f\xe2\x80\x90",
                       "\xe2\x80\x8a\\xe2\\x80\\x8f\xe2\x80\x90"},
                 // The highest second byte each lead allows: U+07FF, U+D7FF,
