@@ -20,9 +20,8 @@ constexpr std::nothrow_t kBezIzuzetka{};
 class Bazen
 {
 public:
-	static constexpr size_t kStrana = 4096;        // bytes of a page
-	static constexpr size_t kRezerva = 64;         // bytes of a page left to the allocator
-	static constexpr size_t kKomad = 64 * kStrana; // bytes of a chunk's pages at most
+	// Bytes of a chunk: 256 KiB, less what the allocator's header may take.
+	static constexpr size_t kKomad = (256 << 10) - 64;
 
 	// Slots of velicina bytes, aligned as any object.
 	explicit Bazen(size_t velicina);
