@@ -107,6 +107,14 @@ long Vrh(const Komanda &komanda, const std::string &ulaz)
 	return Krug(komanda, ulaz, 1, true).kib;
 }
 
+// How many runs in a row of the command on ulaz take kKrug of CPU, from a
+// probe of three: the runs of a side of a round.
+int UKrugu(const Komanda &komanda, const std::string &ulaz)
+{
+	double proba = Krug(komanda, ulaz, 3).cpu / 3;
+	return std::max(1, static_cast<int>(kKrug / std::max(proba, 1e-5)));
+}
+
 // Ratios, one a round, and what is quoted of them.
 struct Odnosi {
 	std::vector<double> v;
@@ -187,8 +195,7 @@ Sesija Meri(const Gradnja &paket, const Gradnja &staticki, const std::string &ul
 {
 	const Komanda strane[4] = {
 	        paket.program, {paket.pod, izlaz}, staticki.program, {staticki.pod, izlaz}};
-	double proba = Krug(strane[0], ulaz, 3).cpu / 3;
-	int puta = std::max(1, static_cast<int>(kKrug / std::max(proba, 1e-5)));
+	int puta = UKrugu(strane[0], ulaz);
 	Sesija s;
 	for (double &c : s.cpu)
 		c = 1e9;
@@ -295,8 +302,7 @@ void ProtivWc(const Komanda &p, const std::string &ulaz, const std::string &sta,
 Odnosi Uporedi(const Komanda &a, const std::string &ulazA, const Komanda &b,
                const std::string &ulazB, int krugova)
 {
-	double proba = Krug(a, ulazA, 3).cpu / 3;
-	int puta = std::max(1, static_cast<int>(kKrug / std::max(proba, 1e-5)));
+	int puta = UKrugu(a, ulazA);
 	Odnosi o;
 	for (int i = 0; i < krugova; i++) {
 		double x = Krug(a, ulazA, puta).cpu;

@@ -38,8 +38,6 @@ bool Bazen::Dopuni()
 {
 	size_t glava = Poravnato(sizeof(Komad));
 	size_t mesta = (kKomad - glava) / velicina;
-	if (mesta == 0)
-		mesta = 1; // a slot larger than the chunk: a chunk of its own
 	void *p = ::operator new(glava + mesta * velicina, kBezIzuzetka);
 	if (p == nullptr)
 		return false;

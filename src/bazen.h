@@ -22,8 +22,11 @@ class Bazen
 public:
 	// Bytes of a chunk: 256 KiB, less what the allocator's header may take.
 	static constexpr size_t kKomad = (256 << 10) - 64;
+	// The largest slot: a chunk less its own header.
+	static constexpr size_t kNajvise = kKomad - alignof(std::max_align_t);
 
-	// Slots of velicina bytes, aligned as any object.
+	// Slots of velicina bytes, aligned as any object; assumes a chunk holds
+	// at least one (kNajvise).
 	explicit Bazen(size_t velicina);
 	~Bazen();
 	Bazen(const Bazen &) = delete;

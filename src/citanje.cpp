@@ -145,8 +145,11 @@ public:
 	// of the buffer into kraj.  False when c begins no such number, and then
 	// the byte-by-byte readers decide.
 	bool UBaferu(int c, bool tacka, const char *&pocetak, const char *&kraj) const;
-	// Takes the m bytes from the byte last seen, as read from the buffer.
-	void UzmiIzBafera(size_t m);
+	// Takes the bytes from the byte last seen up to kraj, in the buffer.
+	void UzmiDo(const char *kraj);
+	// Keeps the bytes of s, m of them, up to the first whitespace, as many
+	// as rec has room for; true when none of those looked at was whitespace.
+	bool Nastavi(const char *s, size_t m);
 	// Input ended before the answer began; returns false.
 	bool Kraj(const char *sta);
 	// The answer does not read, for the reason zasto; returns false.
@@ -176,13 +179,23 @@ bool Odgovor::UBaferu(int c, bool tacka, const char *&pocetak, const char *&kraj
 	return prvi < kraj && (Cifra(*prvi) || (tacka && *prvi == '.'));
 }
 
-void Odgovor::UzmiIzBafera(size_t m)
+void Odgovor::UzmiDo(const char *kraj)
 {
-	size_t b = 0;
-	const char *p = k.Neuzeto(b);
+	size_t m = 0;
+	const char *p = k.Neuzeto(m);
+	m = static_cast<size_t>(kraj - p);
 	n = std::min(m, sizeof rec);
 	std::memcpy(rec, p, n);
 	k.Preskoci(m);
+}
+
+bool Odgovor::Nastavi(const char *s, size_t m)
+{
+	m = std::min(m, sizeof rec - n);
+	size_t i = 0;
+	for (; i < m && !Razmak(static_cast<unsigned char>(s[i])); i++)
+		rec[n++] = s[i];
+	return i == m;
 }
 
 bool Odgovor::Kraj(const char *sta)
@@ -200,17 +213,14 @@ bool Odgovor::Kraj(const char *sta)
 // this word: the user may have meant them as one.
 bool Odgovor::Odbij(const char *sta, const char *zasto)
 {
-	char ostatak[kCuva];
-	size_t m = k.Vec(ostatak, sizeof rec - n), i = 0;
-	for (; i < m && !Razmak(static_cast<unsigned char>(ostatak[i])); i++)
-		rec[n++] = ostatak[i];
+	size_t m = 0;
+	const char *u = k.Neuzeto(m);
 	// The word reaches the end of what was read: what more of the input is
 	// there without waiting goes on it, so that the same word is quoted
 	// alike wherever a read ended.
-	if (i == m && n < sizeof rec) {
-		m = k.Jos(ostatak, sizeof rec - n);
-		for (i = 0; i < m && !Razmak(static_cast<unsigned char>(ostatak[i])); i++)
-			rec[n++] = ostatak[i];
+	if (Nastavi(u, m) && n < sizeof rec) {
+		char ostatak[kCuva];
+		Nastavi(ostatak, k.Jos(ostatak, sizeof rec - n));
 	}
 
 	char tekst[Konzola::kRazlog];
@@ -348,7 +358,7 @@ bool CitajCeo(Konzola &k, int32_t &broj, const char *sta)
 		int32_t v = 0;
 		std::from_chars_result r = std::from_chars(pocetak, kraj, v);
 		if (r.ptr < kraj) {
-			o.UzmiIzBafera(static_cast<size_t>(r.ptr - pocetak) + (c == '+' ? 1 : 0));
+			o.UzmiDo(r.ptr);
 			if (r.ec != std::errc())
 				return o.Odbij(sta, kVanOpsega);
 			broj = v;
@@ -432,7 +442,7 @@ bool CitajCenu(Konzola &k, double &cena)
 		r = fast_float::from_chars(pocetak, kraj, v);
 	if (r.ptr != nullptr && r.ec == std::errc() && r.ptr < kraj && *r.ptr != 'e' &&
 	    *r.ptr != 'E')
-		o.UzmiIzBafera(static_cast<size_t>(r.ptr - pocetak) + (c == '+' ? 1 : 0));
+		o.UzmiDo(r.ptr);
 	else if (!Postepeno(o, c, v))
 		return false;
 	if (std::isinf(v))

@@ -307,13 +307,6 @@ int Konzola::Dopuni()
 	return -1;
 }
 
-size_t Konzola::Vec(char *kuda, size_t n) const
-{
-	n = std::min(n, dokle - od);
-	std::memcpy(kuda, buf + od, n);
-	return n;
-}
-
 // The bytes past the buffer are read to a place of the caller's, and kept
 // out of the input: the dialogue is ending, and a seekable input is moved
 // back over them at the end, with the rest of what was read and not taken.

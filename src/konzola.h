@@ -44,10 +44,6 @@ public:
 		od++;
 		return Vidi();
 	}
-	// Copies up to n of the bytes already read but not taken, reading
-	// nothing more: only what the buffer holds now, which may end inside a
-	// word; returns how many.
-	size_t Vec(char *kuda, size_t n) const;
 	// Reads up to n bytes past those the buffer holds into kuda, without
 	// waiting for any (a file's next bytes, or what a pipe or terminal
 	// already has), for the quoting of a word that a read cut; returns how
@@ -55,8 +51,8 @@ public:
 	// a seekable input is moved back over them at the end.
 	size_t Jos(char *kuda, size_t n);
 	// The bytes already read but not taken, from the one Vidi shows, and
-	// their count in n; nothing is read.  Valid until the next byte is
-	// taken.
+	// their count in n: only what the buffer holds now, which may end inside
+	// a word; nothing is read.  Valid until the next byte is taken.
 	const char *Neuzeto(size_t &n) const
 	{
 		n = dokle - od;

@@ -86,6 +86,8 @@ void PoBajtu(Procesor *const *od, Procesor **kuda, int32_t n, int pomak)
 // tables, in one allocation with the pools.  The speed listing's tables are
 // here and not on the stack, which a listing of a thousand records would
 // take 8 KiB of.
+static_assert(sizeof(Procesor) <= Bazen::kNajvise && Procesor::kNaziv <= Bazen::kNajvise,
+              "a chunk holds slots of both");
 struct Skladiste {
 	Bazen zapisi{sizeof(Procesor)};
 	Bazen nazivi{Procesor::kNaziv};

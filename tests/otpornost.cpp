@@ -125,12 +125,17 @@ const std::string kCela =
 // A session long enough to need storage again and again: 5,000 entries, then
 // the entry-order listing.
 constexpr int kDugih = 5000;
-std::string DugaUlaz()
+// The long session's first n entries: pI, speed I, price 1.5.
+std::string DugiUnosi(size_t n)
 {
 	std::string ulaz;
-	for (int i = 0; i < kDugih; i++)
+	for (size_t i = 0; i < n; i++)
 		ulaz += "a p" + std::to_string(i) + " " + std::to_string(i) + " 1.5\n";
-	return ulaz + "b\ne\n";
+	return ulaz;
+}
+std::string DugaUlaz()
+{
+	return DugiUnosi(kDugih) + "b\ne\n";
 }
 std::string DugaIzlaz()
 {
@@ -265,12 +270,9 @@ TEST(KvarAlokacije, OdgovoriNeuspelogUnosaNisuKomande)
 	size_t pre = static_cast<size_t>(std::find(unosi.begin(), unosi.end(), mesta[2]) -
 	                                 unosi.begin());
 	ASSERT_LT(pre, unosi.size());
-	std::string ulaz, ocekivano = kMeni;
-	for (size_t i = 0; i < pre; i++) {
-		ulaz += "a p" + std::to_string(i) + " " + std::to_string(i) + " 1.5\n";
-		ocekivano += kPitanja + "\n" + kMeni;
-	}
-	ulaz += "a c3 b\ne\n";
+	// The long session's stdout up to that entry's questions.
+	std::string ulaz = DugiUnosi(pre) + "a c3 b\ne\n";
+	std::string ocekivano = dugIzlaz.substr(0, static_cast<size_t>(mesta[2]));
 	std::string izlaz;
 	std::vector<Alokacija> trag = Alokacije(ulaz, izlaz);
 	long poslednji = Unosi(izlaz).back();

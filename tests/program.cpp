@@ -433,6 +433,23 @@ TEST(Navod, IstiGdeGodSeCitanjeZavrsi)
 	}
 }
 
+// A Ctrl-Z in what is read past the cut ends the word there on Windows, as it
+// ends the input; elsewhere it is a byte of the word.
+TEST(Navod, CtrlZPosleRezaNaWindowsuZavrsavaRec)
+{
+	std::string ulaz = "a N";
+	ulaz += std::string(65536 - ulaz.size() - 2, ' ') + "Dv\x1a"
+	                                                    "a 1\nb\ne\n";
+	Opcije o;
+	o.ulazIzDatoteke = true;
+	std::string navod = kCrLf ? "Dv" : "Dv\\x1aa";
+	Ishod r = Sesija(ulaz, o, kProgram,
+	                 "procesori: the speed \"" + navod +
+	                         "\" is not a whole number; the dialogue ends\n");
+	EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
+	EXPECT_EQ(r.procitano, static_cast<long>(ulaz.find("Dv")));
+}
+
 // On Windows a Ctrl-Z ends the input, as the console and the C runtime's text
 // mode have it, and is left unread; elsewhere it is a byte like any other.
 TEST(CtrlZ, NaWindowsuZavrsavaUlaz)
