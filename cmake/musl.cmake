@@ -68,13 +68,14 @@ set(MUSL_LINK_LIBRARIES
     # start files' ends
     ${MUSL_LIB}/libc.a ${libgcc} ${gcc_crtendS.o} ${MUSL_LIB}/crtn.o)
 
-# The program's own sources, compiled once for every static target.
-add_library(procesor_musl OBJECT ${PROCESORI_IZVORI})
-target_include_directories(procesor_musl PUBLIC src)
-target_include_directories(procesor_musl SYSTEM PRIVATE ${PROCESORI_FAST_FLOAT_INCLUDE})
-target_compile_options(procesor_musl PRIVATE ${MUSL_COMPILE_OPTIONS})
-target_link_libraries(procesor_musl PRIVATE procesori_upozorenja procesori_program)
-set_target_properties(procesor_musl PROPERTIES POSITION_INDEPENDENT_CODE ON)
+# The catalogue and the POSIX system calls, compiled once for every static
+# target.
+add_library(procesori_katalog_musl OBJECT ${PROCESORI_IZVORI} ${PROCESORI_SISTEM})
+target_include_directories(procesori_katalog_musl PUBLIC src)
+target_include_directories(procesori_katalog_musl SYSTEM PRIVATE ${PROCESORI_FAST_FLOAT_INCLUDE})
+target_compile_options(procesori_katalog_musl PRIVATE ${MUSL_COMPILE_OPTIONS})
+target_link_libraries(procesori_katalog_musl PRIVATE procesori_upozorenja procesori_bez_izuzetaka)
+set_target_properties(procesori_katalog_musl PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
 # Builds target against musl into a static PIE, as the program is built.
 function(procesori_musl_staticki target)
@@ -88,5 +89,5 @@ endfunction()
 # the program's own, into a static PIE.
 function(procesori_musl target)
   procesori_musl_staticki(${target})
-  target_link_libraries(${target} PRIVATE procesor_musl procesori_upozorenja procesori_program)
+  target_link_libraries(${target} PRIVATE procesori_katalog_musl procesori_upozorenja procesori_bez_izuzetaka)
 endfunction()

@@ -1,5 +1,5 @@
-// konzola.cpp: the console over the process's descriptors, the only place
-// that reads, writes or seeks them.
+// konzola.cpp: the console over the process's descriptors, through the calls
+// of sistem.h, which one file per platform carries.
 #include "konzola.h"
 
 #include <algorithm>
@@ -9,106 +9,6 @@
 
 #include "red.h"
 #include "sistem.h"
-
-// The one place where the platforms differ.  Windows' C runtime gives
-// descriptors that are never non-blocking, so there is nothing to wait for;
-// standard input is read in binary mode, so that the offset left behind
-// counts the file's own bytes, and a Ctrl-Z ends the input as its text mode
-// would have it.  Output stays in text mode: every line ends in CR LF there.
-// The fuzz build brings its own calls, over memory.
-#if defined(_WIN32)
-#include <cstdio>
-#include <fcntl.h>
-#include <io.h>
-
-namespace
-{
-constexpr char kCtrlZ = '\x1a';
-}
-
-long sistem::CitajJednom(int fd, char *buf, size_t n)
-{
-	return _read(fd, buf, static_cast<unsigned>(n));
-}
-
-long sistem::PisiJednom(int fd, const char *s, size_t n)
-{
-	return _write(fd, s, static_cast<unsigned>(n));
-}
-
-void sistem::VratiNazad(int fd, long nazad)
-{
-	_lseeki64(fd, -static_cast<long long>(nazad), SEEK_CUR);
-}
-
-bool sistem::CekajSpreman(int, bool)
-{
-	return false;
-}
-
-// Windows' runtime cannot tell whether a pipe or a console has bytes
-// waiting: a file, which can be sought, is ready; anything else is not.
-bool sistem::Spreman(int fd)
-{
-	return _lseeki64(fd, 0, SEEK_CUR) >= 0;
-}
-
-void sistem::PripremiUlaz(int fd)
-{
-	_setmode(fd, _O_BINARY);
-}
-
-// The bytes before a Ctrl-Z.
-size_t sistem::BajtovaUlaza(const char *buf, size_t n)
-{
-	const void *z = std::memchr(buf, kCtrlZ, n);
-	return z == nullptr ? n : static_cast<size_t>(static_cast<const char *>(z) - buf);
-}
-#elif !defined(PROCESORI_U_MEMORIJI)
-#include <poll.h>
-#include <unistd.h>
-
-long sistem::CitajJednom(int fd, char *buf, size_t n)
-{
-	return static_cast<long>(read(fd, buf, n));
-}
-
-long sistem::PisiJednom(int fd, const char *s, size_t n)
-{
-	return static_cast<long>(write(fd, s, n));
-}
-
-void sistem::VratiNazad(int fd, long nazad)
-{
-	lseek(fd, -static_cast<off_t>(nazad), SEEK_CUR);
-}
-
-bool sistem::CekajSpreman(int fd, bool pise)
-{
-	if (errno != EAGAIN && errno != EWOULDBLOCK)
-		return false;
-	struct pollfd p = {fd, static_cast<short>(pise ? POLLOUT : POLLIN), 0};
-	while (poll(&p, 1, -1) < 0)
-		if (errno != EINTR)
-			return false;
-	return true;
-}
-
-bool sistem::Spreman(int fd)
-{
-	struct pollfd p = {fd, POLLIN, 0};
-	return poll(&p, 1, 0) > 0;
-}
-
-void sistem::PripremiUlaz(int)
-{
-}
-
-size_t sistem::BajtovaUlaza(const char *, size_t n)
-{
-	return n;
-}
-#endif
 
 namespace
 {

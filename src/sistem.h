@@ -1,6 +1,7 @@
 // sistem.h: the calls the console makes of the operating system, each a
-// single try.  konzola.cpp carries them for POSIX and for Windows; the fuzz
-// build links its own over memory in their place (fuzz/memorija.cpp).
+// single try.  One file carries them for each platform, and the build links
+// the one it is for: sistem_posix.cpp, sistem_windows.cpp, or, in the fuzz
+// build, fuzz/memorija.cpp over memory.
 #ifndef SISTEM_H
 #define SISTEM_H
 
