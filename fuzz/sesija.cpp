@@ -19,6 +19,7 @@
 #include <new>
 #include <string>
 
+#include "citanje.h"
 #include "konzola.h"
 #include "lanac.h"
 #include "memorija.h"
@@ -75,15 +76,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	m.uzeto = 0;
 	m.upisano = m.upisanoGresaka = 0;
 	Konzola *konzola = new (std::nothrow) Konzola(0, 1);
-	Procesor *glava =
-	        konzola == nullptr ? nullptr : new (std::nothrow) Procesor(nullptr, *konzola);
+	Citac *citac = konzola == nullptr ? nullptr : new (std::nothrow) Citac(*konzola);
+	Procesor *glava = citac == nullptr ? nullptr : new (std::nothrow) Procesor(nullptr, *citac);
 	if (glava == nullptr)
 		std::abort();
 	if (!ProveriLanac(glava).empty())
 		std::abort();
 	najvise = std::max(najvise, glava->broj);
 	delete glava;
-	int status = konzola->Zavrsi();
+	int status = konzola->Zavrsi(citac->Razlog());
+	delete citac;
 	delete konzola;
 
 	std::string izlaz(m.izlaz == nullptr ? "" : std::string(m.izlaz, m.upisano));

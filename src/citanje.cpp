@@ -30,17 +30,18 @@ constexpr bool kSirokRacun = true;
 constexpr int32_t kSirokih = 20;
 constexpr int64_t kStepen = 1000000; // a price's exponent beyond this is as good as infinite
 constexpr int64_t kDosta = INT64_C(400000000000000000); // an exponent no token can offset
-// Bytes of an answer kept for the reason: past the kPrikaz that a quotation
-// shows, enough to see whether the character that the 40th byte begins is
-// whole.
-constexpr size_t kCuva = kPrikaz + 3;
-static_assert(kCuva <= Konzola::kPamti, "the console keeps the whole of a kept answer");
-// The longest reason: the record number, not a whole number, begun right
-// after the menu choice, with its three quotations at their longest.
-constexpr size_t kNajduzi = sizeof "the record number  is not a whole number; the menu choice took "
-                                   " of ; the dialogue ends" -
-                            1 + 3 * kNavod;
-static_assert(kNajduzi < Konzola::kRazlog, "the longest reason fits, with the byte a Red keeps");
+static_assert(Citac::kRazlog + sizeof "procesori: \n" <= Konzola::kGreska,
+              "the longest reason fits in the line on standard error");
+
+// The words that name each kind of answer in a reason, in the order of Vrsta.
+constexpr const char *kVrste[] = {"menu choice", "name", "speed", "price", "record number"};
+static_assert(sizeof kVrste / sizeof kVrste[0] == static_cast<size_t>(Vrsta::redniBroj) + 1,
+              "a word for every kind of answer");
+
+const char *Ime(Vrsta v)
+{
+	return kVrste[static_cast<size_t>(v)];
+}
 
 const char kNijeCeo[] = "is not a whole number";
 const char kNijeBroj[] = "is not a number";
@@ -79,13 +80,14 @@ size_t CeoZnak(const char *rec, size_t n, int dalje)
 	return n;
 }
 
-// One answer being read: the bytes it takes go through here, and the first
-// kCuva of them are kept, for the reason given when it does not read, and
-// for the next answer's, when that one begins right after them.
+// One answer being read, of kind vrsta: the bytes it takes go through here,
+// and the first Citac::kCuva of them are kept, for the reason given when it
+// does not read, and for the next answer's, when that one begins right after
+// them.
 class Odgovor
 {
 public:
-	explicit Odgovor(Konzola &k) : k(k)
+	Odgovor(Citac &citac, Vrsta vrsta) : citac(citac), k(citac.konzola), vrsta(vrsta)
 	{
 	}
 
@@ -129,15 +131,15 @@ public:
 		return true;
 	}
 
-	// Skips whitespace to the answer, sta, whose first byte goes to c; false
-	// when the console is no longer good, or when input ends first, which the
-	// console is told.
-	bool Pocni(const char *sta, int &c)
+	// Skips whitespace to the answer, whose first byte goes to c; false when
+	// the console is no longer good, or when input ends first, which is then
+	// the reason.
+	bool Pocni(int &c)
 	{
 		if (!k.Dobra())
 			return false;
 		c = Pocni();
-		return c >= 0 || Kraj(sta);
+		return c >= 0 || Kraj();
 	}
 	// Where the whole of a number from c, the byte last seen, is in the
 	// buffer: its first byte past an optional sign, which is a digit (or,
@@ -151,21 +153,25 @@ public:
 	// as rec has room for; true when none of those looked at was whitespace.
 	bool Nastavi(const char *s, size_t m);
 	// Input ended before the answer began; returns false.
-	bool Kraj(const char *sta);
+	bool Kraj();
 	// The answer does not read, for the reason zasto; returns false.
-	bool Odbij(const char *sta, const char *zasto);
-	// The answer, sta, has read; the console keeps it for the next one's
-	// reason.  Returns true.
-	bool Procitan(const char *sta)
+	bool Odbij(const char *zasto);
+	// The answer has read, and is kept for the next one's reason.  Returns
+	// true.
+	bool Procitan()
 	{
-		k.Zapamti(sta, rec, n);
+		citac.prethodni = vrsta;
+		citac.n = n;
+		std::memcpy(citac.rec, rec, n);
 		return true;
 	}
 
 private:
+	Citac &citac;
 	Konzola &k;
+	Vrsta vrsta;
 	bool razmak = false; // whitespace came before the answer
-	char rec[kCuva];
+	char rec[Citac::kCuva];
 	size_t n = 0;
 };
 
@@ -198,12 +204,12 @@ bool Odgovor::Nastavi(const char *s, size_t m)
 	return i == m;
 }
 
-bool Odgovor::Kraj(const char *sta)
+bool Odgovor::Kraj()
 {
-	char tekst[Konzola::kRazlog];
+	char tekst[Citac::kRazlog + 1];
 	Red razlog(tekst);
-	razlog.Nadovezi("input ended before the ").Nadovezi(sta);
-	k.Pala(razlog.Pocetak(), razlog.Duzina());
+	razlog.Nadovezi("input ended before the ").Nadovezi(Ime(vrsta));
+	citac.Pala(razlog.Pocetak(), razlog.Duzina());
 	return false;
 }
 
@@ -211,7 +217,7 @@ bool Odgovor::Kraj(const char *sta)
 // and past the buffer what more of it the input has ready.  When it begins right where the answer
 // before it ended, with no whitespace between, the reason quotes that answer too, alone and with
 // this word: the user may have meant them as one.
-bool Odgovor::Odbij(const char *sta, const char *zasto)
+bool Odgovor::Odbij(const char *zasto)
 {
 	size_t m = 0;
 	const char *u = k.Neuzeto(m);
@@ -219,29 +225,27 @@ bool Odgovor::Odbij(const char *sta, const char *zasto)
 	// there without waiting goes on it, so that the same word is quoted
 	// alike wherever a read ended.
 	if (Nastavi(u, m) && n < sizeof rec) {
-		char ostatak[kCuva];
+		char ostatak[Citac::kCuva];
 		Nastavi(ostatak, k.Jos(ostatak, sizeof rec - n));
 	}
 
-	char tekst[Konzola::kRazlog];
+	char tekst[Citac::kRazlog + 1];
 	Red razlog(tekst);
-	razlog.Nadovezi("the ").Nadovezi(sta).Nadovezi(" ");
+	razlog.Nadovezi("the ").Nadovezi(Ime(vrsta)).Nadovezi(" ");
 	Navedi(razlog, rec, n);
 	razlog.Nadovezi(" ").Nadovezi(zasto);
-	const Konzola::Poslednji &pre = k.Prethodni();
-	if (!razmak && pre.n > 0) {
-		char cela[kCuva];
-		size_t deo = std::min(pre.n, kCuva);
-		std::memcpy(cela, pre.rec, deo);
-		size_t dodato = std::min(n, kCuva - deo);
-		std::memcpy(cela + deo, rec, dodato);
-		razlog.Nadovezi("; the ").Nadovezi(pre.sta).Nadovezi(" took ");
-		Navedi(razlog, pre.rec, deo);
+	if (!razmak && citac.n > 0) {
+		char cela[Citac::kCuva];
+		std::memcpy(cela, citac.rec, citac.n);
+		size_t dodato = std::min(n, sizeof cela - citac.n);
+		std::memcpy(cela + citac.n, rec, dodato);
+		razlog.Nadovezi("; the ").Nadovezi(Ime(citac.prethodni)).Nadovezi(" took ");
+		Navedi(razlog, citac.rec, citac.n);
 		razlog.Nadovezi(" of ");
-		Navedi(razlog, cela, deo + dodato);
+		Navedi(razlog, cela, citac.n + dodato);
 	}
 	razlog.Nadovezi("; the dialogue ends");
-	k.Pala(razlog.Pocetak(), razlog.Duzina());
+	citac.Pala(razlog.Pocetak(), razlog.Duzina());
 	return false;
 }
 
@@ -298,29 +302,39 @@ size_t Zapisi(char *buf, const Decimale &d, bool minus, int64_t stepen)
 
 } // namespace
 
-bool CitajIzbor(Konzola &k, char &izbor)
+void Citac::Pala(const char *s, size_t duzina)
 {
-	if (!k.Dobra())
+	if (konzola.Dobra()) {
+		razlogN = std::min(duzina, sizeof razlog);
+		std::memcpy(razlog, s, razlogN);
+	}
+	konzola.Pala();
+}
+
+bool CitajIzbor(Citac &c, char &izbor)
+{
+	if (!c.konzola.Dobra())
 		return false;
-	Odgovor o(k);
-	int c = o.Pocni();
-	if (c < 0) {
-		k.Pala();
+	Odgovor o(c, Vrsta::izbor);
+	int b = o.Pocni();
+	if (b < 0) {
+		c.konzola.Pala();
 		return false;
 	}
-	o.Uzmi(c);
-	izbor = static_cast<char>(c);
-	return o.Procitan("menu choice");
+	o.Uzmi(b);
+	izbor = static_cast<char>(b);
+	return o.Procitan();
 }
 
 // The word is taken from the buffer as far as it holds it, and the buffer
 // filled again while the word goes on.
-bool CitajNaziv(Konzola &k, char *naziv, size_t velicina)
+bool CitajNaziv(Citac &citac, char *naziv, size_t velicina)
 {
 	naziv[0] = '\0';
-	Odgovor o(k);
+	Konzola &k = citac.konzola;
+	Odgovor o(citac, Vrsta::naziv);
 	int c;
-	if (!o.Pocni("name", c))
+	if (!o.Pocni(c))
 		return false;
 	size_t n = 0;
 	int dalje = -1; // the first byte past the kept ones
@@ -346,11 +360,11 @@ bool CitajNaziv(Konzola &k, char *naziv, size_t velicina)
 
 // An optional sign, then digits as far as they go.  No digit, or a value
 // outside 32 bits, fails.
-bool CitajCeo(Konzola &k, int32_t &broj, const char *sta)
+bool CitajCeo(Citac &citac, int32_t &broj, Vrsta vrsta)
 {
-	Odgovor o(k);
+	Odgovor o(citac, vrsta);
 	int c;
-	if (!o.Pocni(sta, c))
+	if (!o.Pocni(c))
 		return false;
 	// When the number ends within the buffer, from_chars reads it there.
 	const char *pocetak, *kraj;
@@ -360,9 +374,9 @@ bool CitajCeo(Konzola &k, int32_t &broj, const char *sta)
 		if (r.ptr < kraj) {
 			o.UzmiDo(r.ptr);
 			if (r.ec != std::errc())
-				return o.Odbij(sta, kVanOpsega);
+				return o.Odbij(kVanOpsega);
 			broj = v;
-			return o.Procitan(sta);
+			return o.Procitan();
 		}
 	}
 	bool minus = o.Znak(c);
@@ -371,12 +385,12 @@ bool CitajCeo(Konzola &k, int32_t &broj, const char *sta)
 		    if (v <= INT32_MAX + int64_t{1})
 			    v = v * 10 + cifra;
 	    }))
-		return o.Odbij(sta, kNijeCeo);
+		return o.Odbij(kNijeCeo);
 	v = minus ? -v : v;
 	if (v < INT32_MIN || v > INT32_MAX)
-		return o.Odbij(sta, kVanOpsega);
+		return o.Odbij(kVanOpsega);
 	broj = static_cast<int32_t>(v);
-	return o.Procitan(sta);
+	return o.Procitan();
 }
 
 namespace
@@ -400,7 +414,7 @@ bool Postepeno(Odgovor &o, int c, double &v)
 		c = o.Dalje(c);
 	}
 	if (!d.ima)
-		return o.Odbij("price", kNijeBroj);
+		return o.Odbij(kNijeBroj);
 	int64_t stepen = 0;
 	if (c == 'e' || c == 'E') {
 		c = o.Dalje(c);
@@ -409,7 +423,7 @@ bool Postepeno(Odgovor &o, int c, double &v)
 			    if (stepen <= kDosta)
 				    stepen = stepen * 10 + cifra;
 		    }))
-			return o.Odbij("price", kNijeBroj);
+			return o.Odbij(kNijeBroj);
 		stepen = manji ? -stepen : stepen;
 	}
 	char tekst[kCifara + 40];
@@ -429,11 +443,11 @@ bool Postepeno(Odgovor &o, int c, double &v)
 // exponent has no digit (which fast_float would leave unread, where here the
 // token fails), is read a byte at a time, and so is every token where double
 // arithmetic runs wide.
-bool CitajCenu(Konzola &k, double &cena)
+bool CitajCenu(Citac &citac, double &cena)
 {
-	Odgovor o(k);
+	Odgovor o(citac, Vrsta::cena);
 	int c;
-	if (!o.Pocni("price", c))
+	if (!o.Pocni(c))
 		return false;
 	double v = 0;
 	const char *pocetak, *kraj;
@@ -446,7 +460,7 @@ bool CitajCenu(Konzola &k, double &cena)
 	else if (!Postepeno(o, c, v))
 		return false;
 	if (std::isinf(v))
-		return o.Odbij("price", kVanOpsega);
+		return o.Odbij(kVanOpsega);
 	cena = v;
-	return o.Procitan("price");
+	return o.Procitan();
 }

@@ -1,28 +1,71 @@
-// citanje.h: the readers of the user's answers, over the console's input.
+// citanje.h: the readers of the user's answers, over the console's input, and
+// what they keep between answers.
 #ifndef CITANJE_H
 #define CITANJE_H
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "konzola.h"
+#include "navod.h"
+
+// The kinds of answer, which the reason of one that does not read names.
+enum class Vrsta { izbor, naziv, brzina, cena, redniBroj };
+
+// The readers over one console, with what they keep between answers: the
+// answer read last, which the reason of a failed answer begun right after it
+// quotes too, and the reason that the first failed answer gave.
+struct Citac {
+	// Bytes of an answer kept for a reason: past the kPrikaz that a
+	// quotation shows, enough to see whether the character that the last
+	// shown byte begins is whole.
+	static constexpr size_t kCuva = kPrikaz + 3;
+	// The longest reason: a record number, not a whole number, begun right
+	// after the menu choice, with its three quotations at their longest.
+	static constexpr size_t kRazlog = sizeof "the record number  is not a whole number; the "
+	                                         "menu choice took  of ; the dialogue ends" -
+	                                  1 + 3 * kNavod;
+
+	explicit Citac(Konzola &konzola) : konzola(konzola)
+	{
+	}
+	Citac(const Citac &) = delete;
+	Citac &operator=(const Citac &) = delete;
+
+	// Ends the dialogue because an answer did not read, for the reason s, n
+	// bytes: the console reads no more, and only the first reason is kept.
+	void Pala(const char *s, size_t n);
+	// The reason the first failed answer gave; empty when none did.
+	std::string_view Razlog() const
+	{
+		return {razlog, razlogN};
+	}
+
+	Konzola &konzola;
+	Vrsta prethodni = Vrsta::izbor; // the kind of the answer read last
+	char rec[kCuva];                // its first bytes as typed,
+	size_t n = 0;                   // n of them; 0 before any answer has read
+	size_t razlogN = 0;             // bytes of razlog
+	char razlog[kRazlog + 1];       // with the byte that a Red keeps for a newline
+};
 
 // Each reader first skips whitespace (space, \t, \n, \v, \f, \r), and reads
 // nothing once the console is no longer good.  A read that fails ends the
-// dialogue: every later one fails, and the console is told why, naming the
-// answer (sta: "speed", "record number") and quoting the word it began.
+// dialogue: every later one fails, and the reason, which names the answer's
+// kind and quotes the word it began, is kept for standard error.
 //
 // The menu choice: the one byte after the whitespace.  Input that ends there
 // is the normal end of the dialogue.
-bool CitajIzbor(Konzola &k, char &izbor);
+bool CitajIzbor(Citac &c, char &izbor);
 // One word into naziv, a buffer of velicina bytes: the first velicina - 1
 // bytes are kept, cut back to a whole UTF-8 character, the rest is read and
 // dropped.  A read that fails leaves an empty name.
-bool CitajNaziv(Konzola &k, char *naziv, size_t velicina);
-// A signed decimal integer of 32 bits.
-bool CitajCeo(Konzola &k, int32_t &broj, const char *sta);
+bool CitajNaziv(Citac &c, char *naziv, size_t velicina);
+// A signed decimal integer of 32 bits, an answer of kind vrsta.
+bool CitajCeo(Citac &c, int32_t &broj, Vrsta vrsta);
 // A price: a decimal number with an optional sign, full stop and exponent,
 // converted to exactly the double it denotes.
-bool CitajCenu(Konzola &k, double &cena);
+bool CitajCenu(Citac &c, double &cena);
 
 #endif

@@ -2,7 +2,6 @@
 // of sistem.h, which one file per platform carries.
 #include "konzola.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -165,7 +164,7 @@ const char *Opis(int greska)
 // error, in one write; returns 1.
 int Prijavi(std::string_view sta, int greska)
 {
-	char tekst[Konzola::kRazlog + 128];
+	char tekst[Konzola::kGreska];
 	Red red(tekst);
 	red.Nadovezi("procesori: ").Nadovezi(sta);
 	if (greska != 0)
@@ -179,7 +178,7 @@ int Prijavi(std::string_view sta, int greska)
 
 Konzola::Konzola(int ulaz, int izlaz)
     : ulaz(ulaz), izlaz(izlaz), od(0), dokle(0), iza(0), preko(0), kraj(false), pala(false),
-      bezMemorije(false), greskaPisanja(0), greskaCitanja(0), razlogN(0), prethodni()
+      bezMemorije(false), greskaPisanja(0), greskaCitanja(0)
 {
 	sistem::PripremiUlaz(ulaz);
 }
@@ -222,22 +221,6 @@ size_t Konzola::Jos(char *kuda, size_t n)
 	return ulaza;
 }
 
-void Konzola::Zapamti(const char *sta, const char *rec, size_t n)
-{
-	prethodni.sta = sta;
-	prethodni.n = std::min(n, sizeof prethodni.rec);
-	std::memcpy(prethodni.rec, rec, prethodni.n);
-}
-
-void Konzola::Pala(const char *s, size_t n)
-{
-	if (!pala) {
-		razlogN = std::min(n, sizeof razlog);
-		std::memcpy(razlog, s, razlogN);
-	}
-	pala = true;
-}
-
 // A line nearly always goes in one write: the loop is only for what it left.
 void Konzola::Pisi(const char *s, size_t n)
 {
@@ -257,7 +240,7 @@ void Konzola::NemaMemorije()
 	pala = true;
 }
 
-int Konzola::Zavrsi()
+int Konzola::Zavrsi(std::string_view razlog)
 {
 	sistem::VratiNazad(ulaz, static_cast<long>(dokle - od + iza + preko));
 	if (greskaPisanja != 0)
@@ -266,7 +249,7 @@ int Konzola::Zavrsi()
 		return Prijavi("memory exhausted", 0);
 	if (greskaCitanja != 0)
 		return Prijavi("read error", greskaCitanja);
-	if (razlogN != 0)
-		return Prijavi({razlog, razlogN}, 0);
+	if (!razlog.empty())
+		return Prijavi(razlog, 0);
 	return 0;
 }

@@ -5,6 +5,7 @@
 #define KONZOLA_H
 
 #include <cstddef>
+#include <string_view>
 
 // The first failure ends the dialogue for good: a write that fails, the end
 // of input or a read error, an answer that does not read, or storage the
@@ -13,22 +14,14 @@ class Konzola
 {
 public:
 	static constexpr int kBafer = 65536; // bytes read from the input at a time
-	static constexpr int kRazlog = 640;  // bytes of the reason an answer did not read
-	static constexpr int kPamti = 48;    // first bytes of the last answer kept
-
-	// The answer read last: what it was (the readers' name for it) and its
-	// first bytes as typed, n of them.
-	struct Poslednji {
-		const char *sta;
-		char rec[kPamti];
-		size_t n;
-	};
+	static constexpr int kGreska = 1024; // bytes of the line on standard error, at most
 
 	Konzola(int ulaz, int izlaz);
 	Konzola(const Konzola &) = delete;
 	Konzola &operator=(const Konzola &) = delete;
 
-	// The next byte of input, not yet taken; -1 once input has ended.
+	// The next byte of input, not yet taken; -1 once input has ended or a
+	// read failed.
 	int Vidi()
 	{
 		return od < dokle ? static_cast<unsigned char>(buf[od]) : Dopuni();
@@ -74,18 +67,6 @@ public:
 	{
 		pala = true;
 	}
-	// The same, with the reason said on standard error at the end: n bytes
-	// of text s, which the caller has made safe for a terminal.
-	void Pala(const char *s, size_t n);
-
-	// Keeps the answer just read, sta, whose first n bytes are rec (at most
-	// kPamti are kept), in place of the one before it.
-	void Zapamti(const char *sta, const char *rec, size_t n);
-	// The answer kept last; n is 0 when none has been.
-	const Poslednji &Prethodni() const
-	{
-		return prethodni;
-	}
 
 	// Writes n bytes, a whole line, in one write; nothing once a write failed
 	// or storage ran out.
@@ -101,27 +82,27 @@ public:
 	void NemaMemorije();
 
 	// Leaves a seekable input at the first byte not taken, and reports the
-	// first thing that went wrong on standard error, in one line.  Returns
-	// the exit status: 0, or 1 when something did.  Called once, at the end.
-	int Zavrsi();
+	// first thing that went wrong on standard error, in one line: a failed
+	// write, storage run out, a failed read, or else razlog, why an answer
+	// did not read (text the caller has made safe for a terminal; empty when
+	// none failed).  Returns the exit status: 0, or 1 when something went
+	// wrong.  Called once, at the end.
+	int Zavrsi(std::string_view razlog);
 
 private:
 	int Dopuni();
 
 	int ulaz;
 	int izlaz;
-	size_t od;            // next byte of buf to take
-	size_t dokle;         // end of the bytes read into buf
-	size_t iza;           // bytes read past dokle that are not input (Windows' Ctrl-Z)
-	size_t preko;         // bytes read by Jos, past the buffer
-	bool kraj;            // nothing more comes from the descriptor
-	bool pala;            // an answer did not read, or the dialogue was stopped
-	bool bezMemorije;     // storage ran out
-	int greskaPisanja;    // error number of the write that failed
-	int greskaCitanja;    // error number of the read that failed
-	size_t razlogN;       // bytes of razlog; 0 when no answer failed
-	Poslednji prethodni;  // the answer read last
-	char razlog[kRazlog]; // why an answer did not read
+	size_t od;         // next byte of buf to take
+	size_t dokle;      // end of the bytes read into buf
+	size_t iza;        // bytes read past dokle that are not input (Windows' Ctrl-Z)
+	size_t preko;      // bytes read by Jos, past the buffer
+	bool kraj;         // nothing more comes from the descriptor
+	bool pala;         // an answer did not read, or the dialogue was stopped
+	bool bezMemorije;  // storage ran out
+	int greskaPisanja; // error number of the write that failed
+	int greskaCitanja; // error number of the read that failed
 	char buf[kBafer];
 };
 

@@ -41,22 +41,23 @@ void IspisiRed(const Procesor *r, int32_t redniBroj)
 		ZapisiCenu(r->cenaTekst, r->cena);
 	red.Nadovezi(" | Cena procesora: ").NadoveziDoNule(r->cenaTekst, sizeof r->cenaTekst);
 	red.KrajReda();
-	r->konzola->Pisi(red.Pocetak(), red.Duzina());
+	r->citac->konzola.Pisi(red.Pocetak(), red.Duzina());
 }
 
 // Asks the three questions of a new record and stores each answer that reads.
-void Popuni(Konzola &k, Procesor *r)
+void Popuni(Citac &c, Procesor *r)
 {
+	Konzola &k = c.konzola;
 	int32_t brzina = 0;
 	double cena = 0;
 
 	k.Pisi("Unesite ime\n");
-	CitajNaziv(k, r->naziv, Procesor::kNaziv);
+	CitajNaziv(c, r->naziv, Procesor::kNaziv);
 	k.Pisi("Unesite brzinu\n");
-	if (CitajCeo(k, brzina, "speed"))
+	if (CitajCeo(c, brzina, Vrsta::brzina))
 		r->brzina = brzina;
 	k.Pisi("Unesite cenu (ceo ili decimalan broj)\n");
-	if (CitajCenu(k, cena))
+	if (CitajCenu(c, cena))
 		r->PostaviCenu(static_cast<float>(cena));
 }
 
@@ -101,10 +102,10 @@ struct Skladiste {
 // record takes its name from the storage it shares.  A failed allocation
 // leaves the pointer empty: DodajNaKraj destroys a record without its name,
 // and a head without its storage runs no menu and tells the console so.
-Procesor::Procesor(Procesor *prethodni, Konzola &konzola)
+Procesor::Procesor(Procesor *prethodni, Citac &citac)
     : poredak(nullptr), najveca(0), granica(0), indeks(0), broj(0), prethodni(prethodni),
       sledeci(nullptr), poslednji(this), naziv(nullptr), brzina(0), cena(0), cenaTekst("0"),
-      konzola(&konzola),
+      citac(&citac),
       skladiste(prethodni != nullptr ? prethodni->skladiste : new (kBezIzuzetka) Skladiste)
 {
 	if (prethodni != nullptr) {
@@ -114,7 +115,7 @@ Procesor::Procesor(Procesor *prethodni, Konzola &konzola)
 		return;
 	}
 	if (skladiste == nullptr) {
-		konzola.NemaMemorije();
+		citac.konzola.NemaMemorije();
 		return;
 	}
 	naziv = skladiste->naziv;
@@ -199,7 +200,7 @@ Procesor *Procesor::DodajNaKraj()
 	void *mesto = skladiste->zapisi.Zauzmi();
 	if (mesto == nullptr)
 		return nullptr;
-	Procesor *novi = new (mesto) Procesor(kraj, *konzola);
+	Procesor *novi = new (mesto) Procesor(kraj, *citac);
 	if (novi->naziv == nullptr) {
 		Unisti(novi);
 		return nullptr;
@@ -297,12 +298,12 @@ void Procesor::Trazi(Procesor *glava, int32_t broj)
 // menu letters.
 void Procesor::Meni()
 {
-	Konzola &k = *konzola;
+	Konzola &k = citac->konzola;
 	for (;;) {
 		for (std::string_view red : kMeni)
 			k.Pisi(red.data(), red.size());
 		char izbor = 0;
-		if (!CitajIzbor(k, izbor))
+		if (!CitajIzbor(*citac, izbor))
 			return;
 		switch (izbor) {
 		case 'a': {
@@ -311,7 +312,7 @@ void Procesor::Meni()
 				k.NemaMemorije();
 				return;
 			}
-			Popuni(k, r);
+			Popuni(*citac, r);
 			break;
 		}
 		case 'b':
@@ -320,7 +321,7 @@ void Procesor::Meni()
 		case 'c': {
 			int32_t redniBroj = 0;
 			k.Pisi("Unesite redni broj\n");
-			if (CitajCeo(k, redniBroj, "record number"))
+			if (CitajCeo(*citac, redniBroj, Vrsta::redniBroj))
 				Brisi(redniBroj);
 			break;
 		}

@@ -7,7 +7,7 @@
 #include "bazen.h"
 #include "cena.h"
 
-class Konzola;
+struct Citac;
 struct Skladiste;
 
 // One class is both the catalogue and a processor in it.  The instance with no
@@ -16,7 +16,8 @@ struct Skladiste;
 // instance is a record in a doubly linked chain that starts at the head's
 // sledeci, in the order the records were added; the head's prethodni and the
 // last record's sledeci are empty.  The head and its records share one
-// console, where the menu and the listings are written.
+// readers, and through them one console, where the menu and the listings
+// are written.
 class Procesor
 {
 public:
@@ -40,13 +41,13 @@ public:
 	// listing (empty until then), so that a record never listed never pays
 	// for it.
 	mutable char cenaTekst[kCena];
-	Konzola *konzola;     // the dialogue's console, the head's for every record
+	Citac *citac; // the dialogue's readers, over its console; the head's for every record
 	Skladiste *skladiste; // the slots of the records and names, the head's for every record
 
-	// A head when prethodni is empty, which runs the dialogue over konzola;
+	// A head when prethodni is empty, which runs the dialogue through citac;
 	// a record after prethodni otherwise, on the same console, in a slot of
 	// prethodni's storage (DodajNaKraj makes it there).
-	Procesor(Procesor *prethodni, Konzola &konzola);
+	Procesor(Procesor *prethodni, Citac &citac);
 	// A head gives back its whole storage, every record's slot with it; a
 	// record holds nothing of its own.  A record goes through Unisti, never
 	// delete.

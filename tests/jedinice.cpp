@@ -31,7 +31,7 @@ class Katalog : public testing::Test
 {
 protected:
 	NaKonzoli kanal{""};
-	Procesor *glava = new Procesor(nullptr, kanal.konzola);
+	Procesor *glava = new Procesor(nullptr, kanal.citac);
 
 	void SetUp() override
 	{
@@ -317,7 +317,7 @@ struct Sesija {
 	NaKonzoli kanal;
 	Procesor *glava;
 	explicit Sesija(const std::string &ulaz)
-	    : kanal(ulaz), glava(new Procesor(nullptr, kanal.konzola))
+	    : kanal(ulaz), glava(new Procesor(nullptr, kanal.citac))
 	{
 	}
 	~Sesija()
@@ -455,10 +455,10 @@ namespace
 double Cena(const std::string &token)
 {
 	NaKonzoli c(token);
-	Konzola &k = c.konzola;
+	Citac &k = c.citac;
 	double v = -1;
 	EXPECT_TRUE(CitajCenu(k, v)) << token.substr(0, 80);
-	EXPECT_EQ(k.Vidi(), -1) << token.substr(0, 80);
+	EXPECT_EQ(k.konzola.Vidi(), -1) << token.substr(0, 80);
 	return v;
 }
 
@@ -637,7 +637,7 @@ TEST(CitanjeCene, VanDoubleaNeuspevaIKadJeZapisOgroman)
 	for (const std::string &t : {std::string("1e99999999999999999999999"), std::string("1e309"),
 	                             dugo + "e209", "-" + dugo + "." + dugo + "e300"}) {
 		NaKonzoli c(t);
-		Konzola &k = c.konzola;
+		Citac &k = c.citac;
 		double v = 42;
 		EXPECT_FALSE(CitajCenu(k, v)) << t.substr(0, 40);
 		EXPECT_EQ(v, 42);
@@ -663,7 +663,7 @@ TEST(CitanjeImena, NeuspeloCitanjeBriseStaroIme)
 {
 	char naziv[Procesor::kNaziv] = "Staro";
 	NaKonzoli c(" \n\t");
-	Konzola &k = c.konzola;
+	Citac &k = c.citac;
 	EXPECT_FALSE(CitajNaziv(k, naziv, Procesor::kNaziv));
 	EXPECT_STREQ(naziv, "");
 }
@@ -672,10 +672,10 @@ TEST(CitanjeImena, NeuspeloCitanjeBriseStaroIme)
 std::string Naziv(const std::string &rec)
 {
 	NaKonzoli c(rec + " ");
-	Konzola &k = c.konzola;
+	Citac &k = c.citac;
 	char naziv[Procesor::kNaziv];
 	EXPECT_TRUE(CitajNaziv(k, naziv, Procesor::kNaziv));
-	EXPECT_EQ(k.Vidi(), ' ');
+	EXPECT_EQ(k.konzola.Vidi(), ' ');
 	return naziv;
 }
 
@@ -916,11 +916,11 @@ struct Zavrsetak {
 	int status;
 };
 
-Zavrsetak Zavrsi(Konzola &k)
+Zavrsetak Uhvati(Konzola &k, std::string_view razlog)
 {
 	int greske = memfd_create("greske", 0), stara = dup(2);
 	dup2(greske, 2);
-	int status = k.Zavrsi();
+	int status = k.Zavrsi(razlog);
 	dup2(stara, 2);
 	close(stara);
 	std::string s(4096, '\0');
@@ -928,6 +928,12 @@ Zavrsetak Zavrsi(Konzola &k)
 	s.resize(n > 0 ? static_cast<size_t>(n) : 0);
 	close(greske);
 	return {s, status};
+}
+
+// The same at the end of a dialogue of the readers of c, which give the reason.
+Zavrsetak Uhvati(NaKonzoli &c)
+{
+	return Uhvati(c.konzola, c.citac.Razlog());
 }
 
 // Input that ends where an answer would begin, after whitespace or at once,
@@ -943,31 +949,29 @@ TEST(KrajUlaza, PrePocetkaOdgovoraImenujeOdgovor)
 		char izbor = 'x';
 		{
 			NaKonzoli c(ulaz);
-			EXPECT_FALSE(CitajCeo(c.konzola, broj, "speed"));
-			Zavrsetak k = Zavrsi(c.konzola);
+			EXPECT_FALSE(CitajCeo(c.citac, broj, Vrsta::brzina));
+			Zavrsetak k = Uhvati(c);
 			EXPECT_EQ(k.greske, "procesori: input ended before the speed\n");
 			EXPECT_EQ(k.status, 1);
 		}
 		{
 			NaKonzoli c(ulaz);
-			EXPECT_FALSE(CitajCenu(c.konzola, cena));
-			EXPECT_EQ(Zavrsi(c.konzola).greske,
-			          "procesori: input ended before the price\n");
+			EXPECT_FALSE(CitajCenu(c.citac, cena));
+			EXPECT_EQ(Uhvati(c).greske, "procesori: input ended before the price\n");
 		}
 		{
 			NaKonzoli c(ulaz);
-			EXPECT_FALSE(CitajNaziv(c.konzola, naziv, sizeof naziv));
+			EXPECT_FALSE(CitajNaziv(c.citac, naziv, sizeof naziv));
 			EXPECT_STREQ(naziv, "");
-			EXPECT_EQ(Zavrsi(c.konzola).greske,
-			          "procesori: input ended before the name\n");
+			EXPECT_EQ(Uhvati(c).greske, "procesori: input ended before the name\n");
 		}
 		{
 			NaKonzoli c(ulaz);
-			EXPECT_FALSE(CitajIzbor(c.konzola, izbor));
+			EXPECT_FALSE(CitajIzbor(c.citac, izbor));
 			// The dialogue ended there: a reader after it reads nothing
 			// and gives no reason.
-			EXPECT_FALSE(CitajCeo(c.konzola, broj, "speed"));
-			Zavrsetak k = Zavrsi(c.konzola);
+			EXPECT_FALSE(CitajCeo(c.citac, broj, Vrsta::brzina));
+			Zavrsetak k = Uhvati(c);
 			EXPECT_EQ(k.greske, "");
 			EXPECT_EQ(k.status, 0);
 		}
@@ -984,12 +988,12 @@ TEST(KrajUlaza, PrviRazlogOstaje)
 	NaKonzoli c("x 7 8");
 	int32_t broj = 0;
 	double cena = 0;
-	EXPECT_FALSE(CitajCeo(c.konzola, broj, "speed"));
-	EXPECT_FALSE(CitajCeo(c.konzola, broj, "record number"));
-	EXPECT_FALSE(CitajCenu(c.konzola, cena));
-	c.konzola.Pala("something else", 14);
+	EXPECT_FALSE(CitajCeo(c.citac, broj, Vrsta::brzina));
+	EXPECT_FALSE(CitajCeo(c.citac, broj, Vrsta::redniBroj));
+	EXPECT_FALSE(CitajCenu(c.citac, cena));
+	c.citac.Pala("something else", 14);
 	EXPECT_EQ(broj, 0);
-	Zavrsetak k = Zavrsi(c.konzola);
+	Zavrsetak k = Uhvati(c);
 	EXPECT_EQ(k.greske,
 	          "procesori: the speed \"x\" is not a whole number; the dialogue ends\n");
 	EXPECT_EQ(k.status, 1);
@@ -1019,12 +1023,12 @@ TEST_P(SusretGresaka, PrvaPoRedu)
 	{
 		Konzola k(ulaz, izlaz);
 		if (s.razlog)
-			k.Pala("the speed \"x\" is not a whole number", 35);
+			k.Pala();
 		k.Pisi("red\n");
 		EXPECT_EQ(k.Vidi(), -1); // a read error, or the end of the empty input
 		if (s.memorija)
 			k.NemaMemorije();
-		Zavrsetak kraj = Zavrsi(k);
+		Zavrsetak kraj = Uhvati(k, s.razlog ? "the speed \"x\" is not a whole number" : "");
 		EXPECT_EQ(kraj.greske, s.greske);
 		EXPECT_EQ(kraj.status, *s.greske == '\0' ? 0 : 1);
 	}

@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "citanje.h"
 #include "konzola.h"
 
 // Files in memory, not on a disk.
@@ -52,9 +53,10 @@ struct Kanal {
 	}
 };
 
-// A console of its own over a Kanal, for the readers alone.
+// A console of its own over a Kanal, and its readers.
 struct NaKonzoli : Kanal {
 	Konzola konzola{ulaz, izlaz};
+	Citac citac{konzola};
 	explicit NaKonzoli(const std::string &tekst) : Kanal(tekst)
 	{
 	}
