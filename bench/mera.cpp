@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "pokretanje.h"
+#include "tekstovi.h"
 
 namespace
 {
@@ -185,18 +186,18 @@ struct Gradnja {
 // One session measured: the package build, its floor, the static build and
 // its floor by turns, each side of a round puta runs in a row, so that it
 // takes kKrug at least.
-struct Sesija {
+struct Merenje {
 	Odnosi paketPod, statickiPod, statickiPaket;
 	double cpu[4] = {}; // CPU seconds of one run of each, the least of the rounds
 };
 
-Sesija Meri(const Gradnja &paket, const Gradnja &staticki, const std::string &ulaz,
-            const std::string &izlaz, int krugova)
+Merenje Meri(const Gradnja &paket, const Gradnja &staticki, const std::string &ulaz,
+             const std::string &izlaz, int krugova)
 {
 	const Komanda strane[4] = {
 	        paket.program, {paket.pod, izlaz}, staticki.program, {staticki.pod, izlaz}};
 	int puta = UKrugu(strane[0], ulaz);
-	Sesija s;
+	Merenje s;
 	for (double &c : s.cpu)
 		c = 1e9;
 	for (int i = 0; i < krugova; i++) {
@@ -227,23 +228,6 @@ std::string Snimak(const Gradnja &paket, const Gradnja &staticki, const std::str
 	}
 	std::filesystem::remove(drugi);
 	return izlaz;
-}
-
-// n entries named pI; speeds from brzina(i), price 1.5.
-template <class F> std::string Unosi(int n, F brzina)
-{
-	std::string s;
-	for (int i = 0; i < n; i++)
-		s += "a p" + std::to_string(i) + " " + std::to_string(brzina(i)) + " 1.5\n";
-	return s;
-}
-
-std::string Ponovljeno(const std::string &s, int n)
-{
-	std::string r;
-	for (int i = 0; i < n; i++)
-		r += s;
-	return r;
 }
 
 // A price such as people type: whole, with cents, with an exponent, or long
@@ -359,8 +343,9 @@ int main(int argc, char **argv)
 		razne[static_cast<size_t>(i)] = i;
 	std::shuffle(razne.begin(), razne.end(), std::mt19937(1023));
 	auto raznih = [&](int i) { return razne[static_cast<size_t>(i)]; };
-	std::string iste = Unosi(kZapisa, [](int) { return 2400; });
-	std::string svihRaznih = Unosi(kZapisa, raznih);
+	std::string iste = tekst::Unosi(
+	        kZapisa, "p", [](int) { return 2400; }, "1.5");
+	std::string svihRaznih = tekst::Unosi(kZapisa, "p", raznih, "1.5");
 
 	std::printf("| %-66s | %20s | %-9s | %-6s |\n", "figure", "measured", "goal", "judged");
 	std::printf("|%s|%s|%s|%s|\n", std::string(68, '-').c_str(), std::string(22, '-').c_str(),
@@ -418,23 +403,24 @@ int main(int argc, char **argv)
 	const Slucaj sesije[] = {
 	        {"prazna", "the empty session e", "e\n", 0.40, false},
 	        {"kratka", "short: 50 records, 10 times b and d",
-	         Unosi(50, raznih) + Ponovljeno(bd, 10) + "e\n", 0.70, true},
+	         tekst::Unosi(50, "p", raznih, "1.5") + tekst::Ponovi(bd, 10) + "e\n", 0.70, true},
 	        {"posao", "the job: 1023 entries, d", svihRaznih + "d\ne\n", 1.00, true},
 	        {"posao-cena", "the job with prices of every form", oblici + "d\ne\n", 1.00, true},
 	        {"mesano-4", "10^4 entries, mixed prices", Mesano(10000, 4), 1.00, true},
 	        {"mesano-5", "10^5 entries, mixed prices", Mesano(100000, 5), 1.00, true},
 	        {"spiskovi", "listing-heavy: 1000 records, 25 times b and d",
-	         Unosi(1000, raznih) + Ponovljeno(bd, 25) + "e\n", 1.00, true},
+	         tekst::Unosi(1000, "p", raznih, "1.5") + tekst::Ponovi(bd, 25) + "e\n", 1.00,
+	         true},
 	        {"od-kraja", "20,000 deletions from the end",
-	         Unosi(kBrisanja, jedan) + odKraja + "e\n", 1.00, true},
+	         tekst::Unosi(kBrisanja, "p", jedan, "1.5") + odKraja + "e\n", 1.00, true},
 	        {"od-pocetka", "20,000 deletions from the start",
-	         Unosi(kBrisanja, jedan) + odPocetka + "e\n", 1.00, true},
+	         tekst::Unosi(kBrisanja, "p", jedan, "1.5") + odPocetka + "e\n", 1.00, true},
 	};
 	std::string prazno, kratka, posao;
 	for (const Slucaj &v : sesije) {
 		std::string ulaz = Datoteka(v.ime, v.ulaz);
 		std::string izlaz = Snimak(paket, staticki, ulaz, v.ime);
-		Sesija s = Meri(paket, staticki, ulaz, izlaz, krugova);
+		Merenje s = Meri(paket, staticki, ulaz, izlaz, krugova);
 		std::string sta = std::string("CPU, ") + v.sta + ": ";
 		if (v.rad) {
 			Odnos(sta + "package / its floor", s.paketPod, 1.10);
@@ -467,7 +453,9 @@ int main(int argc, char **argv)
 	int puta = std::min(krugova, 3);
 	for (int n = 1000; n <= 1000000; n *= 10) {
 		std::string ulaz =
-		        Datoteka("rast", Unosi(n, [](int i) { return i % 65536; }) + "e\n");
+		        Datoteka("rast", tekst::Unosi(
+		                                 n, "p", [](int i) { return i % 65536; }, "1.5") +
+		                                 "e\n");
 		std::string cpu, bajtova;
 		for (int g = 0; g < 2; g++) {
 			double t = 1e9;
@@ -486,10 +474,15 @@ int main(int argc, char **argv)
 		        bajtova);
 	}
 	{
-		std::string sto =
-		        Datoteka("sto", Unosi(kMemorija, [](int i) { return i % 65536; }) + "e\n");
-		std::string dvesta = Datoteka(
-		        "dvesta", Unosi(2 * kMemorija, [](int i) { return i % 65536; }) + "e\n");
+		std::string sto = Datoteka(
+		        "sto", tekst::Unosi(
+		                       kMemorija, "p", [](int i) { return i % 65536; }, "1.5") +
+		                       "e\n");
+		std::string dvesta =
+		        Datoteka("dvesta", tekst::Unosi(
+		                                   2 * kMemorija, "p",
+		                                   [](int i) { return i % 65536; }, "1.5") +
+		                                   "e\n");
 		const char *ime[2] = {"package", "static"};
 		for (int g = 0; g < 2; g++) {
 			double poZapisu = static_cast<double>(Vrh(*gradnje[g], dvesta) -
@@ -503,8 +496,8 @@ int main(int argc, char **argv)
 
 	for (int v = 0; v < 2; v++) {
 		const std::string &unosi = v == 0 ? iste : svihRaznih;
-		std::string d = Datoteka("d", unosi + Ponovljeno("d\n", kPonavljanja) + "e\n");
-		std::string b = Datoteka("b", unosi + Ponovljeno("b\n", kPonavljanja) + "e\n");
+		std::string d = Datoteka("d", unosi + tekst::Ponovi("d\n", kPonavljanja) + "e\n");
+		std::string b = Datoteka("b", unosi + tekst::Ponovi("b\n", kPonavljanja) + "e\n");
 		Odnos(std::string("CPU, speed / entry-order listing, 20 each, 1023 ") +
 		              (v == 0 ? "equal speeds" : "speeds all different"),
 		      Uporedi(p, d, p, b, krugova), 2.5);
@@ -513,8 +506,8 @@ int main(int argc, char **argv)
 	      Uporedi(p, Put("od-kraja"), p, Put("od-pocetka"), krugova), 1.3);
 
 	auto brzina = [](int i) { return (i * 7919) % 65536; };
-	std::string mnogo = Datoteka("mnogo", Unosi(kMnogo, brzina) + "e\n");
-	std::string malo = Datoteka("malo", Unosi(kMalo, brzina) + "e\n");
+	std::string mnogo = Datoteka("mnogo", tekst::Unosi(kMnogo, "p", brzina, "1.5") + "e\n");
+	std::string malo = Datoteka("malo", tekst::Unosi(kMalo, "p", brzina, "1.5") + "e\n");
 	Odnos("CPU, 40,000 additions / 4,000 additions (linear is 10)",
 	      Uporedi(p, mnogo, p, malo, std::min(krugova, 5)), 13);
 

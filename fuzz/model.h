@@ -176,14 +176,15 @@ private:
 	bool kraj = false, pala = false;
 };
 
-inline std::string Red(size_t broj, const Zapis &z)
+inline std::string RedZapisa(size_t broj, const Zapis &z)
 {
-	return tekst::Red(static_cast<long>(broj), z.naziv.c_str(), z.brzina, tekst::Cena(z.cena));
+	return tekst::RedZapisa(static_cast<long>(broj), z.naziv.c_str(), z.brzina,
+	                        tekst::Cena(z.cena));
 }
 
 // The whole standard output of a session typed as ulaz, or as much of it as
 // passes dokle bytes, when it is longer.
-inline std::string Sesija(const std::string &ulaz, size_t dokle = SIZE_MAX)
+inline std::string Izlaz(const std::string &ulaz, size_t dokle = SIZE_MAX)
 {
 	Odgovori o(ulaz);
 	std::vector<Zapis> lista;
@@ -208,7 +209,7 @@ inline std::string Sesija(const std::string &ulaz, size_t dokle = SIZE_MAX)
 			lista.push_back(z);
 		} else if (c == 'b') {
 			for (size_t i = 0; i < lista.size(); i++)
-				izlaz += Red(i + 1, lista[i]);
+				izlaz += RedZapisa(i + 1, lista[i]);
 		} else if (c == 'c') {
 			int32_t n;
 			izlaz += tekst::kRedniBroj;
@@ -220,7 +221,7 @@ inline std::string Sesija(const std::string &ulaz, size_t dokle = SIZE_MAX)
 				brzine.push_back(z.brzina);
 			std::vector<size_t> po = tekst::PoBrzini(brzine);
 			for (size_t i = 0; i < po.size(); i++)
-				izlaz += Red(i + 1, lista[po[i]]);
+				izlaz += RedZapisa(i + 1, lista[po[i]]);
 		} else {
 			break;
 		}

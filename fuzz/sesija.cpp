@@ -35,7 +35,7 @@ constexpr size_t kNajviseIzlaza = 512 << 10; // bytes of output a session tried 
 int32_t najvise = 0; // the most records any session held
 
 // The session the input stands for.
-std::string Sesija(const uint8_t *data, size_t size)
+std::string Razvij(const uint8_t *data, size_t size)
 {
 	std::string ulaz(reinterpret_cast<const char *>(data), size);
 	if (size < 3 || ulaz[0] != '*')
@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	std::string ulaz = Sesija(data, size);
-	std::string ocekivano = model::Sesija(ulaz, kNajviseIzlaza);
+	std::string ulaz = Razvij(data, size);
+	std::string ocekivano = model::Izlaz(ulaz, kNajviseIzlaza);
 	if (ocekivano.size() > kNajviseIzlaza)
 		return -1;
 

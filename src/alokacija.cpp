@@ -10,7 +10,7 @@
 namespace
 {
 
-void *Uzmi(std::size_t n) noexcept
+void *Alociraj(std::size_t n) noexcept
 {
 	return std::malloc(n == 0 ? 1 : n);
 }
@@ -19,12 +19,12 @@ void *Uzmi(std::size_t n) noexcept
 
 void *operator new(std::size_t n, const std::nothrow_t &) noexcept
 {
-	return Uzmi(n);
+	return Alociraj(n);
 }
 
 void *operator new[](std::size_t n, const std::nothrow_t &) noexcept
 {
-	return Uzmi(n);
+	return Alociraj(n);
 }
 
 void operator delete(void *p) noexcept

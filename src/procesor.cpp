@@ -276,7 +276,8 @@ void Procesor::PregledPoBrzini()
 // earlier entries first among equals.  One pass in chain order, then a sort
 // by the speed's low byte and then its high byte, each of which keeps the
 // order of equals: no record is compared, and none moved more than twice,
-// whatever the order of the speeds.
+// whatever the order of the speeds.  It is the listing's search for its
+// picks, made for all of them at once.
 void Procesor::Trazi(Procesor *glava, int32_t broj)
 {
 	static_assert(kNajsporiji == 0 && kNajbrzi < kBajt * kBajt, "a speed shown is two bytes");

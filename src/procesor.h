@@ -26,11 +26,13 @@ public:
 	static constexpr int32_t kNajbrzi = 65535; // highest speed the speed listing shows
 	static constexpr int32_t kNajsporiji = 0;  // lowest speed the speed listing shows
 
-	Procesor **poredak;  // head: the speed table, kMesta slots; records have none
-	int32_t najveca;     // head: set to 0 by the listing, which needs no more of it
-	int32_t granica;     // head: highest speed the listing files; each sets kNajbrzi
-	int32_t indeks;      // head: next slot of poredak to fill
-	int32_t broj;        // head: number of records in the chain
+	Procesor **poredak; // head: the speed table, kMesta slots; records have none
+	// The next two are fields because the record's layout has them; the
+	// listing does without them.
+	int32_t najveca; // head: set to 0 by each listing, and read nowhere
+	int32_t granica; // head: the highest speed the listing files, always kNajbrzi, set by each
+	int32_t indeks;  // head: next slot of poredak to fill
+	int32_t broj;    // head: number of records in the chain
 	Procesor *prethodni; // previous instance; empty only for the head
 	Procesor *sledeci;   // next record; empty at the end of the chain
 	Procesor *poslednji; // head: last instance of the chain, the head itself when empty
@@ -40,7 +42,7 @@ public:
 	// The price as the listings write it, formed at the record's first
 	// listing (empty until then), so that a record never listed never pays
 	// for it.
-	mutable char cenaTekst[kCena];
+	mutable char cenaTekst[kTekstCene];
 	Citac *citac; // the dialogue's readers, over its console; the head's for every record
 	Skladiste *skladiste; // the slots of the records and names, the head's for every record
 

@@ -10,10 +10,14 @@
 #include "pokretanje.h"
 #include "tekstovi.h"
 
+using tekst::kBrzina;
+using tekst::kCena;
+using tekst::kIme;
 using tekst::kMeni;
 using tekst::kPitanja;
 using tekst::kRedniBroj;
-using tekst::Red;
+using tekst::Ponovi;
+using tekst::RedZapisa;
 
 // True where the program runs under an emulator (its words split by |).
 inline const bool kEmulator = std::string(PROCESORI_EMULATOR) != "";

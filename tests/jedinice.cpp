@@ -36,7 +36,7 @@ protected:
 	void SetUp() override
 	{
 		ASSERT_NE(glava->poredak, nullptr);
-		kanal.Uzmi();
+		kanal.Ispisano();
 	}
 	void TearDown() override
 	{
@@ -66,12 +66,12 @@ protected:
 	std::vector<std::string> PoBrzini()
 	{
 		glava->PregledPoBrzini();
-		std::istringstream redovi(kanal.Uzmi());
+		std::istringstream redovi(kanal.Ispisano());
 		std::vector<std::string> imena;
 		std::string red;
 		for (int broj = 1; std::getline(redovi, red); broj++) {
-			std::string pocetak =
-			        "NO: " + std::to_string(broj) + " | Naziv procesora: ";
+			std::string pocetak = tekst::RedZapisa(broj, "", 0, "");
+			pocetak.resize(pocetak.find(" | Brzina"));
 			EXPECT_EQ(red.compare(0, pocetak.size(), pocetak), 0) << red;
 			size_t kraj = red.find(" | Brzina", pocetak.size());
 			imena.push_back(red.substr(pocetak.size(), kraj - pocetak.size()));
@@ -141,7 +141,7 @@ TEST_F(Katalog, ZapisNijeGlava)
 	a->Brisi(1);
 	a->PregledPoBrzini();
 	EXPECT_EQ(Lanac(), (Imena{"A", "B"}));
-	EXPECT_EQ(kanal.Uzmi(), "");
+	EXPECT_EQ(kanal.Ispisano(), "");
 }
 
 // A position before the start of the walk is never met: nothing is unlinked.
@@ -296,7 +296,7 @@ TEST_F(Katalog, PoBrziniMaloSteka)
 	while (i < kOblast && obojeno[i] == kBoja)
 		i++;
 	EXPECT_LT(kOblast - i, 4096u) << "bytes of stack below the caller";
-	EXPECT_FALSE(kanal.Uzmi().empty());
+	EXPECT_FALSE(kanal.Ispisano().empty());
 }
 
 TEST_F(Katalog, PoBrziniNaGraniciTabele)
@@ -313,14 +313,14 @@ TEST_F(Katalog, PoBrziniNaGraniciTabele)
 }
 
 // A whole dialogue on text; returns the head after the menu ended.
-struct Sesija {
+struct Razgovor {
 	NaKonzoli kanal;
 	Procesor *glava;
-	explicit Sesija(const std::string &ulaz)
+	explicit Razgovor(const std::string &ulaz)
 	    : kanal(ulaz), glava(new Procesor(nullptr, kanal.citac))
 	{
 	}
-	~Sesija()
+	~Razgovor()
 	{
 		delete glava;
 	}
@@ -345,7 +345,7 @@ class CitanjeOdgovora : public testing::TestWithParam<Citanje>
 TEST_P(CitanjeOdgovora, CuvaSamoOnoStoJeProcitano)
 {
 	const Citanje &c = GetParam();
-	Sesija s(c.ulaz);
+	Razgovor s(c.ulaz);
 	ASSERT_EQ(s.glava->broj, 1);
 	const Procesor *r = s.glava->sledeci;
 	EXPECT_STREQ(r->naziv, c.naziv);
@@ -366,7 +366,7 @@ class CitanjeBrojeva : public testing::TestWithParam<Broj>
 
 // The one record of a session whose entry named A was answered as b says:
 // the fields hold what b says.
-void ProveriZapis(const Sesija &s, const Broj &b)
+void ProveriZapis(const Razgovor &s, const Broj &b)
 {
 	ASSERT_EQ(s.glava->broj, 1);
 	const Procesor *r = s.glava->sledeci;
@@ -379,7 +379,7 @@ void ProveriZapis(const Sesija &s, const Broj &b)
 TEST_P(CitanjeBrojeva, CuvaSamoOnoStoJeProcitano)
 {
 	const Broj &b = GetParam();
-	ProveriZapis(Sesija("a A " + std::string(b.odgovori) + "\nb\ne\n"), b);
+	ProveriZapis(Razgovor("a A " + std::string(b.odgovori) + "\nb\ne\n"), b);
 }
 
 // The same wherever the first read of the input ends among the answers'
@@ -394,7 +394,7 @@ TEST_P(CitanjeBrojeva, IstoGdeGodSeCitanjeZavrsi)
 		             " bytes into the answers");
 		std::string ulaz = "a A ";
 		ulaz += std::string(static_cast<size_t>(Konzola::kBafer) - ulaz.size() - rez, ' ');
-		ProveriZapis(Sesija(ulaz + odgovori + "\nb\ne\n"), b);
+		ProveriZapis(Razgovor(ulaz + odgovori + "\nb\ne\n"), b);
 	}
 }
 
@@ -405,7 +405,7 @@ TEST(DugoIme, ZadrzavaPrvih255BajtovaIOdbacujeOstatak)
 	std::string ime(255, 'x');
 	ime[0] = 'P';
 	ime[254] = 'K';
-	Sesija s("a " + ime + "ostatak 42 7 a B 1 1 e");
+	Razgovor s("a " + ime + "ostatak 42 7 a B 1 1 e");
 	ASSERT_EQ(s.glava->broj, 2);
 	const Procesor *r = s.glava->sledeci;
 	EXPECT_EQ(std::string(r->naziv), ime);
@@ -426,7 +426,7 @@ TEST(DugoIme, IstoGdeGodSeCitanjeZavrsi)
 		SCOPED_TRACE("the first read ends " + std::to_string(rez) + " bytes into the name");
 		std::string ulaz = "a ";
 		ulaz += std::string(static_cast<size_t>(Konzola::kBafer) - ulaz.size() - rez, ' ');
-		Sesija s(ulaz + ime + " 42 7\ne\n");
+		Razgovor s(ulaz + ime + " 42 7\ne\n");
 		ASSERT_EQ(s.glava->broj, 1);
 		const Procesor *r = s.glava->sledeci;
 		EXPECT_EQ(std::string(r->naziv), kept);
@@ -438,7 +438,7 @@ TEST(DugoIme, IstoGdeGodSeCitanjeZavrsi)
 TEST(DugoIme, SvakiBajtOsimRazmakaPripadaImenu)
 {
 	std::string ime("N\0\x01\xff\x1b[31m\xc4\x8d", 10);
-	Sesija s("a " + ime + " 1 2 e");
+	Razgovor s("a " + ime + " 1 2 e");
 	ASSERT_EQ(s.glava->broj, 1);
 	const Procesor *r = s.glava->sledeci;
 	EXPECT_EQ(std::string(r->naziv, 10), ime);
@@ -679,14 +679,6 @@ std::string Naziv(const std::string &rec)
 	return naziv;
 }
 
-std::string Puta(const std::string &s, int n)
-{
-	std::string r;
-	for (int i = 0; i < n; i++)
-		r += s;
-	return r;
-}
-
 struct Rez {
 	std::string rec;
 	std::string naziv;
@@ -714,16 +706,16 @@ INSTANTIATE_TEST_SUITE_P(
         Tabela, DugoImeUtf8,
         testing::Values(
                 // The 255 bytes end with the lead byte of the 128th Š.
-                Rez{Puta(kS, 200), Puta(kS, 127)},
+                Rez{tekst::Ponovi(kS, 200), tekst::Ponovi(kS, 127)},
                 // They end with whole characters: kept as they are.
-                Rez{"x" + Puta(kS, 200), "x" + Puta(kS, 127)},
-                Rez{Puta(kEvro, 100), Puta(kEvro, 85)},
-                Rez{"x" + Puta(kEvro, 100), "x" + Puta(kEvro, 84)},
-                Rez{"xy" + Puta(kEvro, 100), "xy" + Puta(kEvro, 84)},
-                Rez{"xyz" + Puta(kLice, 70), "xyz" + Puta(kLice, 63)},
-                Rez{"xy" + Puta(kLice, 70), "xy" + Puta(kLice, 63)},
-                Rez{"x" + Puta(kLice, 70), "x" + Puta(kLice, 63)},
-                Rez{Puta(kLice, 70), Puta(kLice, 63)},
+                Rez{"x" + tekst::Ponovi(kS, 200), "x" + tekst::Ponovi(kS, 127)},
+                Rez{tekst::Ponovi(kEvro, 100), tekst::Ponovi(kEvro, 85)},
+                Rez{"x" + tekst::Ponovi(kEvro, 100), "x" + tekst::Ponovi(kEvro, 84)},
+                Rez{"xy" + tekst::Ponovi(kEvro, 100), "xy" + tekst::Ponovi(kEvro, 84)},
+                Rez{"xyz" + tekst::Ponovi(kLice, 70), "xyz" + tekst::Ponovi(kLice, 63)},
+                Rez{"xy" + tekst::Ponovi(kLice, 70), "xy" + tekst::Ponovi(kLice, 63)},
+                Rez{"x" + tekst::Ponovi(kLice, 70), "x" + tekst::Ponovi(kLice, 63)},
+                Rez{tekst::Ponovi(kLice, 70), tekst::Ponovi(kLice, 63)},
                 // A character that ends right at the cut is whole, whatever
                 // follows it.
                 Rez{std::string(253, 'x') + "\xc5\xa0\x80", std::string(253, 'x') + "\xc5\xa0"},
@@ -750,10 +742,13 @@ INSTANTIATE_TEST_SUITE_P(
                 // no continuation; E0 and F4 lead three and four bytes, DF
                 // two; 80 and BF continue.
                 Rez{std::string(254, 'x') + "\xc5\xc5\xa0", std::string(254, 'x') + "\xc5"},
-                Rez{"x" + Puta("\xe2\x80\x80", 100), "x" + Puta("\xe2\x80\x80", 84)},
-                Rez{"x" + Puta("\xf4\x80\x80\x80", 70), "x" + Puta("\xf4\x80\x80\x80", 63)},
-                Rez{"x" + Puta("\xe0\xa4\x85", 100), "x" + Puta("\xe0\xa4\x85", 84)},
-                Rez{Puta("\xdf\xbf", 200), Puta("\xdf\xbf", 127)},
+                Rez{"x" + tekst::Ponovi("\xe2\x80\x80", 100),
+                    "x" + tekst::Ponovi("\xe2\x80\x80", 84)},
+                Rez{"x" + tekst::Ponovi("\xf4\x80\x80\x80", 70),
+                    "x" + tekst::Ponovi("\xf4\x80\x80\x80", 63)},
+                Rez{"x" + tekst::Ponovi("\xe0\xa4\x85", 100),
+                    "x" + tekst::Ponovi("\xe0\xa4\x85", 84)},
+                Rez{tekst::Ponovi("\xdf\xbf", 200), tekst::Ponovi("\xdf\xbf", 127)},
                 Rez{std::string(254, 'x') + "\xc5\xa0x", std::string(254, 'x')},
                 // Words of 255 bytes or fewer are stored as typed.
                 Rez{std::string(254, 'x') + "\xc5", std::string(254, 'x') + "\xc5"},
@@ -767,7 +762,7 @@ namespace
 // What the program writes for the price c.
 std::string TekstCene(float c)
 {
-	char tekst[kCena];
+	char tekst[kTekstCene];
 	size_t n = ZapisiCenu(tekst, c);
 	EXPECT_EQ(std::strlen(tekst), n);
 	return std::string(tekst, n);
@@ -1184,13 +1179,12 @@ TEST(Bazen, SlotoviStajuUKomad)
 TEST_F(Katalog, CenaIspisujeSvojTekst)
 {
 	Procesor *r = Unesi("A", 1);
-	std::string pocetak = "NO: 1 | Naziv procesora: A | Brzina procesora: 1 | Cena procesora: ";
 	glava->Ispisi(0);
-	EXPECT_EQ(kanal.Uzmi(), pocetak + "0\n");
+	EXPECT_EQ(kanal.Ispisano(), tekst::RedZapisa(1, "A", 1, "0"));
 	r->PostaviCenu(1234567);
 	EXPECT_EQ(r->cena, 1234567);
 	glava->Ispisi(0);
-	EXPECT_EQ(kanal.Uzmi(), pocetak + "1.23457e+006\n");
+	EXPECT_EQ(kanal.Ispisano(), tekst::RedZapisa(1, "A", 1, "1.23457e+006"));
 }
 
 } // namespace

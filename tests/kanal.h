@@ -35,7 +35,7 @@ struct Kanal {
 	Kanal &operator=(const Kanal &) = delete;
 
 	// What was written since the last call.
-	std::string Uzmi()
+	std::string Ispisano()
 	{
 		std::string s;
 		char buf[65536];

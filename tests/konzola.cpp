@@ -55,11 +55,11 @@ struct Par {
 	}
 };
 
-class Kvar : public testing::TestWithParam<Slucaj>
+class KvarKanala : public testing::TestWithParam<Slucaj>
 {
 };
 
-TEST_P(Kvar, JedanRedNaStderrIStatus1)
+TEST_P(KvarKanala, JedanRedNaStderrIStatus1)
 {
 	const Slucaj &s = GetParam();
 	Ishod r = Pokreni(kProgram, s.ulaz, s.opcije);
@@ -78,7 +78,7 @@ const std::string kUnos = "a Alfa 2200 99.5\nb\ne\n";
 const std::string kBezKraja = "a x 1 1\nb\n";
 
 INSTANTIATE_TEST_SUITE_P(
-        Tabela, Kvar,
+        Tabela, KvarKanala,
         testing::Values(Slucaj{"dev_full", Sa([](Opcije &o) { o.putanjaIzlaza = "/dev/full"; }),
                                kUnos, "procesori: write error: No space left on device\n", nullptr},
                         Slucaj{"dev_full_bez_kraja", Sa([](Opcije &o) {
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With SIGPIPE at its default, the kernel ends the program at the first write
 // to a pipe nobody reads, as it does any filter.
-TEST(Kvar, CevBezCitaocaSaSigpipeZavrsavaSignalom)
+TEST(KvarKanala, CevBezCitaocaSaSigpipeZavrsavaSignalom)
 {
 	Opcije o;
 	o.izlazBezCitaoca = true;
@@ -130,7 +130,7 @@ struct Velika {
 		}
 		std::string spisak;
 		for (int i = 0; i < 300; i++)
-			spisak += Red(i + 1, "p" + std::to_string(i), i, "1");
+			spisak += RedZapisa(i + 1, "p" + std::to_string(i), i, "1");
 		for (int i = 0; i < 20; i++) {
 			ulaz += "b\n";
 			izlaz += spisak + "\n" + kMeni;
@@ -168,9 +168,9 @@ void NeblokirajuciDijalog(Dijalog &d, int ka)
 	EXPECT_EQ(CitajDo(d, "\n" + kMeni, ok), kPitanja + "\n" + kMeni);
 	usleep(200000);
 	Posalji("b\n");
-	EXPECT_EQ(CitajDo(d, "\n" + kMeni, ok), Red(1, "Alfa", 2200, "99.5") + "\n" + kMeni);
+	EXPECT_EQ(CitajDo(d, "\n" + kMeni, ok), RedZapisa(1, "Alfa", 2200, "99.5") + "\n" + kMeni);
 	Posalji("e\n");
-	Ishod r = Zavrsi(d);
+	Ishod r = SacekajKraj(d);
 	EXPECT_EQ(r.status, 0);
 	EXPECT_EQ(r.greske, "");
 	EXPECT_EQ(r.izlaz, "");
@@ -228,7 +228,7 @@ TEST(Terminal, CtrlDZavrsavaUlaz)
 	                     "2200 99.5\nb\ne\n";
 	ASSERT_EQ(write(t.master, kucano.data(), kucano.size()),
 	          static_cast<ssize_t>(kucano.size()));
-	Ishod r = Zavrsi(d);
+	Ishod r = SacekajKraj(d);
 	EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
 	EXPECT_EQ(r.status, 1);
 	EXPECT_EQ(r.greske, "procesori: input ended before the speed\n");
@@ -253,7 +253,7 @@ TEST(Terminal, PresecenaRecBezCekanja)
 		          static_cast<ssize_t>(kucano.size()));
 		Dijalog d = Zapocni(kProgram, t.slave);
 		ASSERT_GT(d.pid, 0);
-		Ishod r = Zavrsi(d);
+		Ishod r = SacekajKraj(d);
 		EXPECT_FALSE(r.istekao) << "waited for the terminal";
 		EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
 		EXPECT_EQ(r.greske, "procesori: the speed \"" + std::string(s.navod) +
@@ -467,7 +467,7 @@ struct Veza {
 
 // A connection reset while the speed is awaited: the rest of the entry's
 // questions and the menu, as at the end of input, then the error and status 1.
-TEST(Kvar, GreskaCitanjaUsredUnosa)
+TEST(KvarKanala, GreskaCitanjaUsredUnosa)
 {
 	Veza v;
 	ASSERT_GE(v.ulaz, 0);
@@ -477,10 +477,10 @@ TEST(Kvar, GreskaCitanjaUsredUnosa)
 	bool ok = false;
 	EXPECT_EQ(CitajDo(d, kMeni, ok), kMeni);
 	ASSERT_EQ(write(v.ka, "a Alfa ", 7), 7);
-	EXPECT_EQ(CitajDo(d, "Unesite brzinu\n", ok), "Unesite ime\nUnesite brzinu\n");
+	EXPECT_EQ(CitajDo(d, kBrzina, ok), kIme + kBrzina);
 	v.Prekini();
-	Ishod r = Zavrsi(d);
-	EXPECT_EQ(r.izlaz, "Unesite cenu (ceo ili decimalan broj)\n\n" + kMeni);
+	Ishod r = SacekajKraj(d);
+	EXPECT_EQ(r.izlaz, kCena + "\n" + kMeni);
 	EXPECT_EQ(r.status, 1);
 	EXPECT_EQ(r.greske, "procesori: read error: Connection reset by peer\n");
 }
@@ -488,7 +488,7 @@ TEST(Kvar, GreskaCitanjaUsredUnosa)
 // A connection reset while the name is awaited, and a reader of stdout that
 // left after the question: the write error is what is reported, since the
 // session was over with it.
-TEST(Kvar, GreskaPisanjaPreGreskeCitanja)
+TEST(KvarKanala, GreskaPisanjaPreGreskeCitanja)
 {
 	Veza v;
 	ASSERT_GE(v.ulaz, 0);
@@ -502,10 +502,10 @@ TEST(Kvar, GreskaPisanjaPreGreskeCitanja)
 	bool ok = false;
 	EXPECT_EQ(CitajDo(d, kMeni, ok), kMeni);
 	ASSERT_EQ(write(v.ka, "a ", 2), 2);
-	EXPECT_EQ(CitajDo(d, "Unesite ime\n", ok), "Unesite ime\n");
+	EXPECT_EQ(CitajDo(d, kIme, ok), kIme);
 	close(std::exchange(d.od, -1));
 	v.Prekini();
-	Ishod r = Zavrsi(d);
+	Ishod r = SacekajKraj(d);
 	EXPECT_EQ(r.status, 1);
 	EXPECT_EQ(r.greske, "procesori: write error: Broken pipe\n");
 }
@@ -532,16 +532,17 @@ TEST(Izlaz, SvakiRedJeJedanUpis)
 		poruka++;
 	}
 	par.Zatvori(0);
-	Ishod r = Zavrsi(d);
+	Ishod r = SacekajKraj(d);
 	EXPECT_EQ(r.status, 0);
 	EXPECT_EQ(r.greske, "");
-	std::string alfa = Red(1, "Alfa", 2200, "99.5");
-	std::string beta = Red(2, "Beta", 3000, "1.23457e+006");
-	std::string poBrzini = Red(1, "Beta", 3000, "1.23457e+006") + Red(2, "Alfa", 2200, "99.5");
-	std::string posle = Red(1, "Beta", 3000, "1.23457e+006");
+	std::string alfa = RedZapisa(1, "Alfa", 2200, "99.5");
+	std::string beta = RedZapisa(2, "Beta", 3000, "1.23457e+006");
+	std::string poBrzini =
+	        RedZapisa(1, "Beta", 3000, "1.23457e+006") + RedZapisa(2, "Alfa", 2200, "99.5");
+	std::string posle = RedZapisa(1, "Beta", 3000, "1.23457e+006");
 	EXPECT_EQ(sve, kMeni + kPitanja + "\n" + kMeni + kPitanja + "\n" + kMeni + alfa + beta +
-	                       "\n" + kMeni + poBrzini + "\n" + kMeni + "Unesite redni broj\n\n" +
-	                       kMeni + posle + "\n" + kMeni);
+	                       "\n" + kMeni + poBrzini + "\n" + kMeni + kRedniBroj + "\n" + kMeni +
+	                       posle + "\n" + kMeni);
 	EXPECT_EQ(poruka, static_cast<int>(std::count(sve.begin(), sve.end(), '\n')));
 }
 

@@ -33,7 +33,7 @@ void Pripremi()
 		trag = std::fopen(t, "w");
 }
 
-void *Uzmi(std::size_t n)
+void *Alociraj(std::size_t n)
 {
 	if (!spremno)
 		Pripremi();
@@ -72,7 +72,7 @@ struct Provera {
 
 void *operator new(std::size_t n)
 {
-	void *p = Uzmi(n);
+	void *p = Alociraj(n);
 #if __cpp_exceptions
 	if (p == nullptr)
 		throw std::bad_alloc();
@@ -92,12 +92,12 @@ void *operator new[](std::size_t n)
 
 void *operator new(std::size_t n, const std::nothrow_t &) noexcept
 {
-	return Uzmi(n);
+	return Alociraj(n);
 }
 
 void *operator new[](std::size_t n, const std::nothrow_t &) noexcept
 {
-	return Uzmi(n);
+	return Alociraj(n);
 }
 
 void operator delete(void *p) noexcept

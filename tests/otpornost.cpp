@@ -74,7 +74,7 @@ std::vector<Alokacija> Alokacije(const std::string &ulaz, std::string &izlaz)
 }
 
 // Where each entry's questions begin in a dialogue's stdout.
-std::vector<long> Unosi(const std::string &izlaz)
+std::vector<long> PoceciUnosa(const std::string &izlaz)
 {
 	std::vector<long> unosi;
 	for (size_t i = izlaz.find(tekst::kIme); i != std::string::npos;
@@ -89,7 +89,7 @@ std::vector<long> Unosi(const std::string &izlaz)
 // so not every entry allocates.
 void ProveriMesta(const std::vector<Alokacija> &trag, const std::string &izlaz)
 {
-	std::vector<long> unosi = Unosi(izlaz);
+	std::vector<long> unosi = PoceciUnosa(izlaz);
 	ASSERT_FALSE(trag.empty());
 	EXPECT_EQ(trag.front().izlaz, 0) << "the head is made before anything is written";
 	for (const Alokacija &a : trag)
@@ -115,12 +115,12 @@ std::vector<long> MestaAlokacija(const std::vector<Alokacija> &trag)
 
 // Three entries with a listing after each of the first two.
 const std::string kKratka = "a Alfa 2200 99.5\nb\na Beta 300 1.25\nd\na Gama 1 2\nb\ne\n";
-const std::string kAlfa = Red(1, "Alfa", 2200, "99.5");
-const std::string kBeta = Red(2, "Beta", 300, "1.25");
+const std::string kAlfa = RedZapisa(1, "Alfa", 2200, "99.5");
+const std::string kBeta = RedZapisa(2, "Beta", 300, "1.25");
 const std::string kPoAlfi = kMeni + kPitanja + "\n" + kMeni + kAlfa + "\n" + kMeni;
 const std::string kPoBeti = kPoAlfi + kPitanja + "\n" + kMeni + kAlfa + kBeta + "\n" + kMeni;
-const std::string kCela =
-        kPoBeti + kPitanja + "\n" + kMeni + kAlfa + kBeta + Red(3, "Gama", 1, "2") + "\n" + kMeni;
+const std::string kCela = kPoBeti + kPitanja + "\n" + kMeni + kAlfa + kBeta +
+                          RedZapisa(3, "Gama", 1, "2") + "\n" + kMeni;
 
 // A session long enough to need storage again and again: 5,000 entries, then
 // the entry-order listing.
@@ -143,7 +143,7 @@ std::string DugaIzlaz()
 	for (int i = 0; i < kDugih; i++)
 		izlaz += kPitanja + "\n" + kMeni;
 	for (int i = 0; i < kDugih; i++)
-		izlaz += Red(i + 1, "p" + std::to_string(i), i, "1.5");
+		izlaz += RedZapisa(i + 1, "p" + std::to_string(i), i, "1.5");
 	return izlaz + "\n" + kMeni;
 }
 
@@ -266,7 +266,7 @@ TEST(KvarAlokacije, OdgovoriNeuspelogUnosaNisuKomande)
 	std::vector<Alokacija> dugTrag = Alokacije(DugaUlaz(), dugIzlaz);
 	std::vector<long> mesta = MestaAlokacija(dugTrag);
 	ASSERT_GT(mesta.size(), 2u);
-	std::vector<long> unosi = Unosi(dugIzlaz);
+	std::vector<long> unosi = PoceciUnosa(dugIzlaz);
 	size_t pre = static_cast<size_t>(std::find(unosi.begin(), unosi.end(), mesta[2]) -
 	                                 unosi.begin());
 	ASSERT_LT(pre, unosi.size());
@@ -275,7 +275,7 @@ TEST(KvarAlokacije, OdgovoriNeuspelogUnosaNisuKomande)
 	std::string ocekivano = dugIzlaz.substr(0, static_cast<size_t>(mesta[2]));
 	std::string izlaz;
 	std::vector<Alokacija> trag = Alokacije(ulaz, izlaz);
-	long poslednji = Unosi(izlaz).back();
+	long poslednji = PoceciUnosa(izlaz).back();
 	auto prva = std::find_if(trag.begin(), trag.end(),
 	                         [poslednji](const Alokacija &a) { return a.izlaz == poslednji; });
 	ASSERT_NE(prva, trag.end());
@@ -343,7 +343,8 @@ TEST(VelikiUlaz, ImeOd64MiBZadrzavaPrvih255Bajtova)
 	Opcije o;
 	o.putanjaUlaza = ulaz.put;
 	Ishod r = Sesija("", o);
-	EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni + Red(1, prvih, 7, "8") + "\n" + kMeni);
+	EXPECT_EQ(r.izlaz,
+	          kMeni + kPitanja + "\n" + kMeni + RedZapisa(1, prvih, 7, "8") + "\n" + kMeni);
 #ifndef PROCESORI_SANITIZE
 	std::cout << "[ peak memory    ] " << r.kib << " KiB for a 64 MiB name\n";
 	EXPECT_LT(r.kib - Osnova(), 16 * 1024);
@@ -359,11 +360,11 @@ TEST(VelikiUlaz, DvestaHiljadaZapisaDvaBrisanjaPaPregled)
 		ocekivano += kPitanja + "\n" + kMeni;
 	}
 	for (int i = 0; i < 2; i++)
-		ocekivano += "Unesite redni broj\n\n" + kMeni;
+		ocekivano += kRedniBroj + "\n" + kMeni;
 	// Deleting position 100000 takes p99999; then position 1 takes p0.
 	for (int i = 1, broj = 1; i < n; i++)
 		if (i != 99999)
-			ocekivano += Red(broj++, "p" + std::to_string(i), i % 4096, "2.5");
+			ocekivano += RedZapisa(broj++, "p" + std::to_string(i), i % 4096, "2.5");
 	ocekivano += "\n" + kMeni;
 	std::string izlaz = Izlaz(ulaz + "c 100000\nc 1\nb\ne\n");
 	ASSERT_EQ(izlaz.size(), ocekivano.size());
@@ -393,8 +394,8 @@ TEST(VelikiUlaz, DvestaHiljadaUnosaSvakiOdmahObrisan)
 	Ishod r = Pokreni(kProgram, "", o);
 	std::string ocekivano = kMeni;
 	for (int i = 0; i < n; i++)
-		ocekivano += kPitanja + "\n" + kMeni + "Unesite redni broj\n\n" + kMeni;
-	ocekivano += kPitanja + "\n" + kMeni + Red(1, "kraj", 2, "3") + "\n" + kMeni;
+		ocekivano += kPitanja + "\n" + kMeni + kRedniBroj + "\n" + kMeni;
+	ocekivano += kPitanja + "\n" + kMeni + RedZapisa(1, "kraj", 2, "3") + "\n" + kMeni;
 	EXPECT_TRUE(r.izlaz == ocekivano) << "the output differs";
 	EXPECT_EQ(r.status, 0);
 #ifndef PROCESORI_SANITIZE
@@ -487,28 +488,29 @@ TEST_P(KrajUlaza, UsredUnosaIliBrisanja)
 const std::string kPre = "procesori: input ended before the ";
 INSTANTIATE_TEST_SUITE_P(
         Tabela, KrajUlaza,
-        testing::Values(
-                Kraj{"a", kMeni + kPitanja + "\n" + kMeni, kPre + "name\n"},
-                Kraj{"a \n\t ", kMeni + kPitanja + "\n" + kMeni, kPre + "name\n"},
-                Kraj{"a Alfa", kMeni + kPitanja + "\n" + kMeni, kPre + "speed\n"},
-                Kraj{"a Alfa 10", kMeni + kPitanja + "\n" + kMeni, kPre + "price\n"},
-                Kraj{"a Alfa 10 ", kMeni + kPitanja + "\n" + kMeni, kPre + "price\n"},
-                Kraj{"a Alfa 10 2", kMeni + kPitanja + "\n" + kMeni, ""},
-                Kraj{"a Alfa -", kMeni + kPitanja + "\n" + kMeni,
-                     "procesori: the speed \"-\" is not a whole number; the dialogue "
-                     "ends\n"},
-                Kraj{"a Alfa 1 +", kMeni + kPitanja + "\n" + kMeni,
-                     "procesori: the price \"+\" is not a number; the dialogue ends\n"},
-                Kraj{"a Alfa 1 1e+", kMeni + kPitanja + "\n" + kMeni,
-                     "procesori: the price \"1e+\" is not a number; the dialogue "
-                     "ends\n"},
-                Kraj{"c", kMeni + "Unesite redni broj\n\n" + kMeni, kPre + "record number\n"},
-                Kraj{"a A 1 1\nc 1\nc",
-                     kMeni + kPitanja + "\n" + kMeni + "Unesite redni broj\n\n" + kMeni +
-                             "Unesite redni broj\n\n" + kMeni,
-                     kPre + "record number\n"},
-                Kraj{"a A 1 1 b",
-                     kMeni + kPitanja + "\n" + kMeni + Red(1, "A", 1, "1") + "\n" + kMeni, ""}));
+        testing::Values(Kraj{"a", kMeni + kPitanja + "\n" + kMeni, kPre + "name\n"},
+                        Kraj{"a \n\t ", kMeni + kPitanja + "\n" + kMeni, kPre + "name\n"},
+                        Kraj{"a Alfa", kMeni + kPitanja + "\n" + kMeni, kPre + "speed\n"},
+                        Kraj{"a Alfa 10", kMeni + kPitanja + "\n" + kMeni, kPre + "price\n"},
+                        Kraj{"a Alfa 10 ", kMeni + kPitanja + "\n" + kMeni, kPre + "price\n"},
+                        Kraj{"a Alfa 10 2", kMeni + kPitanja + "\n" + kMeni, ""},
+                        Kraj{"a Alfa -", kMeni + kPitanja + "\n" + kMeni,
+                             "procesori: the speed \"-\" is not a whole number; the dialogue "
+                             "ends\n"},
+                        Kraj{"a Alfa 1 +", kMeni + kPitanja + "\n" + kMeni,
+                             "procesori: the price \"+\" is not a number; the dialogue ends\n"},
+                        Kraj{"a Alfa 1 1e+", kMeni + kPitanja + "\n" + kMeni,
+                             "procesori: the price \"1e+\" is not a number; the dialogue "
+                             "ends\n"},
+                        Kraj{"c", kMeni + kRedniBroj + "\n" + kMeni, kPre + "record number\n"},
+                        Kraj{"a A 1 1\nc 1\nc",
+                             kMeni + kPitanja + "\n" + kMeni + kRedniBroj + "\n" + kMeni +
+                                     kRedniBroj + "\n" + kMeni,
+                             kPre + "record number\n"},
+                        Kraj{"a A 1 1 b",
+                             kMeni + kPitanja + "\n" + kMeni + RedZapisa(1, "A", 1, "1") + "\n" +
+                                     kMeni,
+                             ""}));
 
 TEST(NeprijateljskaImena, SvakiBajtOsimRazmakaPrikazanKakoJe)
 {
@@ -518,7 +520,7 @@ TEST(NeprijateljskaImena, SvakiBajtOsimRazmakaPrikazanKakoJe)
 			ime += static_cast<char>(c);
 	ASSERT_EQ(ime.size(), 249u);
 	EXPECT_EQ(Izlaz("a " + ime + " 1 2\nb\ne\n"),
-	          kMeni + kPitanja + "\n" + kMeni + Red(1, ime, 1, "2") + "\n" + kMeni);
+	          kMeni + kPitanja + "\n" + kMeni + RedZapisa(1, ime, 1, "2") + "\n" + kMeni);
 }
 
 TEST(NeprijateljskaImena, NulJeDeoRecaIZavrsavaPrikaz)
@@ -527,8 +529,8 @@ TEST(NeprijateljskaImena, NulJeDeoRecaIZavrsavaPrikaz)
 	                   " 3 4\na \x1b[2J\x1b]0;x\x07\xc5\xa1\xff 5 6\nb\ne\n";
 	EXPECT_EQ(Izlaz(ulaz),
 	          kMeni + kPitanja + "\n" + kMeni + kPitanja + "\n" + kMeni + kPitanja + "\n" +
-	                  kMeni + Red(1, "AB", 1, "2") + Red(2, "", 3, "4") +
-	                  Red(3, "\x1b[2J\x1b]0;x\x07\xc5\xa1\xff", 5, "6") + "\n" + kMeni);
+	                  kMeni + RedZapisa(1, "AB", 1, "2") + RedZapisa(2, "", 3, "4") +
+	                  RedZapisa(3, "\x1b[2J\x1b]0;x\x07\xc5\xa1\xff", 5, "6") + "\n" + kMeni);
 }
 
 // The choice is taken without waiting for the byte after it: a letter sent
@@ -540,9 +542,9 @@ TEST(Cev, IzborBezKrajaRedaDobijaPitanje)
 	bool ok = false;
 	EXPECT_EQ(CitajDo(d, kMeni, ok), kMeni);
 	ASSERT_EQ(write(d.ka, "a", 1), 1);
-	EXPECT_EQ(CitajDo(d, "Unesite ime\n", ok), "Unesite ime\n");
+	EXPECT_EQ(CitajDo(d, kIme, ok), kIme);
 	EXPECT_TRUE(ok);
-	Ishod r = Zavrsi(d);
+	Ishod r = SacekajKraj(d);
 	EXPECT_EQ(r.status, 1);
 	EXPECT_EQ(r.greske, "procesori: input ended before the name\n");
 }
@@ -565,17 +567,17 @@ TEST(Cev, SvakoPitanjeStizePreOdgovora)
 	};
 	EXPECT_EQ(Cekaj(kMeni), kMeni);
 	Posalji("a\n");
-	EXPECT_EQ(Cekaj("Unesite ime\n"), "Unesite ime\n");
+	EXPECT_EQ(Cekaj(kIme), kIme);
 	Posalji("Alfa\n");
-	EXPECT_EQ(Cekaj("Unesite brzinu\n"), "Unesite brzinu\n");
+	EXPECT_EQ(Cekaj(kBrzina), kBrzina);
 	Posalji("2200\n");
-	EXPECT_EQ(Cekaj("(ceo ili decimalan broj)\n"), "Unesite cenu (ceo ili decimalan broj)\n");
+	EXPECT_EQ(Cekaj("(ceo ili decimalan broj)\n"), kCena);
 	Posalji("99.5\n");
 	EXPECT_EQ(Cekaj(kMeni), "\n" + kMeni);
 	Posalji("b\n");
-	EXPECT_EQ(Cekaj(kMeni), Red(1, "Alfa", 2200, "99.5") + "\n" + kMeni);
+	EXPECT_EQ(Cekaj(kMeni), RedZapisa(1, "Alfa", 2200, "99.5") + "\n" + kMeni);
 	Posalji("e\n");
-	EXPECT_EQ(Zavrsi(d).status, 0);
+	EXPECT_EQ(SacekajKraj(d).status, 0);
 }
 
 } // namespace

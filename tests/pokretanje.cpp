@@ -389,7 +389,7 @@ std::string CitajDo(Dijalog &d, const std::string &kraj, bool &ok, int ms)
 	return procitano;
 }
 
-Ishod Zavrsi(Dijalog &d)
+Ishod SacekajKraj(Dijalog &d)
 {
 	Zatvori(d.ka);
 	Ishod ishod;

@@ -77,7 +77,7 @@ Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz = -1, int izla
 std::string CitajDo(Dijalog &d, const std::string &kraj, bool &ok, int ms = kRok * 1000);
 // Closes the child's stdin and waits for it, reading what it writes, until the
 // exchange's deadline, when it is killed (istekao).
-Ishod Zavrsi(Dijalog &d);
+Ishod SacekajKraj(Dijalog &d);
 
 // Reads a whole file; empty when it cannot be read.
 std::string Sadrzaj(const std::string &putanja);

@@ -67,16 +67,15 @@ TEST(Izlazak, VelikoSlovoNijeMalo)
 	EXPECT_EQ(Izlaz("a Alfa 1 1 B e\n"), kMeni + kPitanja + "\n" + kMeni);
 }
 
-// Enters n records named rI with speeds that all differ, in no order.
+// Enters n records named rI, I from 0, with speeds that all differ, in no
+// order, which go to brzine.
 std::string Unosi(int n, std::vector<int> &brzine)
 {
-	std::string ulaz;
 	brzine.clear();
-	for (int i = 1; i <= n; i++) {
-		brzine.push_back((i * 7919) % 65536);
-		ulaz += "a r" + std::to_string(i) + " " + std::to_string(brzine.back()) + " 1\n";
-	}
-	return ulaz;
+	for (int i = 0; i < n; i++)
+		brzine.push_back(((i + 1) * 7919) % 65536);
+	return tekst::Unosi(
+	        n, "r", [&](int i) { return brzine[static_cast<size_t>(i)]; }, "1");
 }
 
 // What n entries write: the menu, then each entry's questions, an empty line
@@ -96,7 +95,8 @@ std::string Spisak(const std::vector<int> &brzine, int prvi)
 	std::string s;
 	int rang = 1;
 	for (size_t i : tekst::PoBrzini(ostali))
-		s += Red(rang++, "r" + std::to_string(prvi + static_cast<int>(i)), ostali[i], "1");
+		s += RedZapisa(rang++, "r" + std::to_string(prvi - 1 + static_cast<int>(i)),
+		               ostali[i], "1");
 	return s;
 }
 
@@ -113,8 +113,8 @@ TEST(PoBrzini, ListaOd1024ZapisaNeIspisujeNista)
 	std::string unosi = Unosi(1024, brzine);
 	EXPECT_EQ(Izlaz(unosi + "d\ne\n"), PosleUnosa(1024) + "\n" + kMeni);
 	// Deleting the first record brings it back under the limit.
-	EXPECT_EQ(Izlaz(unosi + "c 1\nd\ne\n"), PosleUnosa(1024) + "Unesite redni broj\n\n" +
-	                                                kMeni + Spisak(brzine, 2) + "\n" + kMeni);
+	EXPECT_EQ(Izlaz(unosi + "c 1\nd\ne\n"),
+	          PosleUnosa(1024) + kRedniBroj + "\n" + kMeni + Spisak(brzine, 2) + "\n" + kMeni);
 }
 
 // The answers of one entry, then a listing that shows what was stored, or
@@ -164,14 +164,6 @@ TEST_P(NavodReci, JedanRedSaBezbednimNavodom)
 	          kMeni + kPitanja + "\n" + kMeni);
 }
 
-std::string Puta(const std::string &s, size_t n)
-{
-	std::string r;
-	for (size_t i = 0; i < n; i++)
-		r += s;
-	return r;
-}
-
 INSTANTIATE_TEST_SUITE_P(
         Tabela, NavodReci,
         testing::Values(
@@ -188,33 +180,40 @@ INSTANTIATE_TEST_SUITE_P(
                       "abc\\xe2\\x80\\x8b\\xe2\\x81\\xa0\\xef\\xbb\\xbf"},
                 Navod{"ne_utf8", "\xff\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80\xe2\x82",
                       "\\xff\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\\xe2\\x82"},
-                Navod{"tacno_40", Puta("x", 40), Puta("x", 40)},
-                Navod{"41", Puta("x", 41), Puta("x", 40) + "..."},
-                Navod{"sto_hiljada", Puta("x", 100000), Puta("x", 40) + "..."},
+                Navod{"tacno_40", tekst::Ponovi("x", 40), tekst::Ponovi("x", 40)},
+                Navod{"41", tekst::Ponovi("x", 41), tekst::Ponovi("x", 40) + "..."},
+                Navod{"sto_hiljada", tekst::Ponovi("x", 100000), tekst::Ponovi("x", 40) + "..."},
                 // Each byte counts one, however it is written.
-                Navod{"40_izbegnutih", Puta("\x01", 41), Puta("\\x01", 40) + "..."},
+                Navod{"40_izbegnutih", tekst::Ponovi("\x01", 41),
+                      tekst::Ponovi("\\x01", 40) + "..."},
                 // The 40th and 41st bytes are one character: it goes whole.
-                Navod{"utf8_preseceno", Puta("x", 39) + "\xc5\xa0yz", Puta("x", 39) + "..."},
-                Navod{"utf8_do_40", Puta("x", 38) + "\xc5\xa0yz", Puta("x", 38) + "\xc5\xa0..."},
-                Navod{"cetiri_bajta_preseceno", Puta("x", 38) + "\xf0\x9f\x98\x80",
-                      Puta("x", 38) + "..."},
+                Navod{"utf8_preseceno", tekst::Ponovi("x", 39) + "\xc5\xa0yz",
+                      tekst::Ponovi("x", 39) + "..."},
+                Navod{"utf8_do_40", tekst::Ponovi("x", 38) + "\xc5\xa0yz",
+                      tekst::Ponovi("x", 38) + "\xc5\xa0..."},
+                Navod{"cetiri_bajta_preseceno", tekst::Ponovi("x", 38) + "\xf0\x9f\x98\x80",
+                      tekst::Ponovi("x", 38) + "..."},
                 // A byte that begins no well-formed character stands alone,
                 // shown and counted as one.
-                Navod{"c0_nije_znak", Puta("x", 39) + "\xc0\x80", Puta("x", 39) + "\\xc0..."},
-                Navod{"surogat_nije_znak", Puta("x", 38) + "\xed\xa0\x80",
-                      Puta("x", 38) + "\\xed\\xa0..."},
-                Navod{"iznad_10ffff_nije_znak", Puta("x", 37) + "\xf4\x90\x80\x80",
-                      Puta("x", 37) + "\\xf4\\x90\\x80..."},
-                Navod{"nedovrsen_na_40", Puta("x", 39) + "\xe2\x82yz", Puta("x", 39) + "\\xe2..."},
-                Navod{"nastavak_na_40", Puta("x", 39) + "\x80\x80", Puta("x", 39) + "\\x80..."},
+                Navod{"c0_nije_znak", tekst::Ponovi("x", 39) + "\xc0\x80",
+                      tekst::Ponovi("x", 39) + "\\xc0..."},
+                Navod{"surogat_nije_znak", tekst::Ponovi("x", 38) + "\xed\xa0\x80",
+                      tekst::Ponovi("x", 38) + "\\xed\\xa0..."},
+                Navod{"iznad_10ffff_nije_znak", tekst::Ponovi("x", 37) + "\xf4\x90\x80\x80",
+                      tekst::Ponovi("x", 37) + "\\xf4\\x90\\x80..."},
+                Navod{"nedovrsen_na_40", tekst::Ponovi("x", 39) + "\xe2\x82yz",
+                      tekst::Ponovi("x", 39) + "\\xe2..."},
+                Navod{"nastavak_na_40", tekst::Ponovi("x", 39) + "\x80\x80",
+                      tekst::Ponovi("x", 39) + "\\x80..."},
                 // An escaped character is not split either.
-                Navod{"skriven_preseceno", Puta("x", 38) + "\xe2\x80\x8b", Puta("x", 38) + "..."},
-                Navod{"skriven_do_40", Puta("x", 37) + "\xe2\x80\x8byz",
-                      Puta("x", 37) + "\\xe2\\x80\\x8b..."},
-                Navod{"e0_preduga_forma", Puta("x", 38) + "\xe0\x80\x80",
-                      Puta("x", 38) + "\\xe0\\x80..."},
-                Navod{"cetiri_bajta_od_40", Puta("x", 39) + "\xf0\x9f\x98\x80",
-                      Puta("x", 39) + "..."},
+                Navod{"skriven_preseceno", tekst::Ponovi("x", 38) + "\xe2\x80\x8b",
+                      tekst::Ponovi("x", 38) + "..."},
+                Navod{"skriven_do_40", tekst::Ponovi("x", 37) + "\xe2\x80\x8byz",
+                      tekst::Ponovi("x", 37) + "\\xe2\\x80\\x8b..."},
+                Navod{"e0_preduga_forma", tekst::Ponovi("x", 38) + "\xe0\x80\x80",
+                      tekst::Ponovi("x", 38) + "\\xe0\\x80..."},
+                Navod{"cetiri_bajta_od_40", tekst::Ponovi("x", 39) + "\xf0\x9f\x98\x80",
+                      tekst::Ponovi("x", 39) + "..."},
                 Navod{"e0_najmanji", "\xe0\xa0\x80", "\xe0\xa0\x80"},
                 Navod{"pre_nastavka_slovo",
                       "\xc3"
@@ -306,36 +305,46 @@ INSTANTIATE_TEST_SUITE_P(
                          "\"1\\x1b\""},
                 // At the 40-byte limit: the answer before, the word and the two
                 // together are each cut alone.
-                Slepljen{"celina_tacno_40", "a A " + Puta("0", 39) + "x\n", kUnosPa,
-                         "the price \"x\" is not a number; the speed took \"" + Puta("0", 39) +
-                                 "\" of \"" + Puta("0", 39) + "x\""},
-                Slepljen{"celina_41", "a A " + Puta("0", 39) + "xy\n", kUnosPa,
-                         "the price \"xy\" is not a number; the speed took \"" + Puta("0", 39) +
-                                 "\" of \"" + Puta("0", 39) + "x...\""},
-                Slepljen{"brzina_tacno_40", "a A " + Puta("0", 40) + "x\n", kUnosPa,
-                         "the price \"x\" is not a number; the speed took \"" + Puta("0", 40) +
-                                 "\" of \"" + Puta("0", 40) + "...\""},
-                Slepljen{"brzina_41", "a A " + Puta("0", 41) + "x\n", kUnosPa,
-                         "the price \"x\" is not a number; the speed took \"" + Puta("0", 40) +
-                                 "...\" of \"" + Puta("0", 40) + "...\""},
+                Slepljen{"celina_tacno_40", "a A " + tekst::Ponovi("0", 39) + "x\n", kUnosPa,
+                         "the price \"x\" is not a number; the speed took \"" +
+                                 tekst::Ponovi("0", 39) + "\" of \"" + tekst::Ponovi("0", 39) +
+                                 "x\""},
+                Slepljen{"celina_41", "a A " + tekst::Ponovi("0", 39) + "xy\n", kUnosPa,
+                         "the price \"xy\" is not a number; the speed took \"" +
+                                 tekst::Ponovi("0", 39) + "\" of \"" + tekst::Ponovi("0", 39) +
+                                 "x...\""},
+                Slepljen{"brzina_tacno_40", "a A " + tekst::Ponovi("0", 40) + "x\n", kUnosPa,
+                         "the price \"x\" is not a number; the speed took \"" +
+                                 tekst::Ponovi("0", 40) + "\" of \"" + tekst::Ponovi("0", 40) +
+                                 "...\""},
+                Slepljen{"brzina_41", "a A " + tekst::Ponovi("0", 41) + "x\n", kUnosPa,
+                         "the price \"x\" is not a number; the speed took \"" +
+                                 tekst::Ponovi("0", 40) + "...\" of \"" + tekst::Ponovi("0", 40) +
+                                 "...\""},
                 Slepljen{"duga_brzina_duga_rec",
-                         "a A " + Puta("0", 100000) + "1" + Puta("y", 100) + "\n", kUnosPa,
-                         "the price \"" + Puta("y", 40) +
-                                 "...\" is not a number; the speed took \"" + Puta("0", 40) +
-                                 "...\" of \"" + Puta("0", 40) + "...\""},
-                Slepljen{"znak_na_spoju_ceo", "a A " + Puta("0", 38) + "\xc5\xa0\n", kUnosPa,
+                         "a A " + tekst::Ponovi("0", 100000) + "1" + tekst::Ponovi("y", 100) + "\n",
+                         kUnosPa,
+                         "the price \"" + tekst::Ponovi("y", 40) +
+                                 "...\" is not a number; the speed took \"" +
+                                 tekst::Ponovi("0", 40) + "...\" of \"" + tekst::Ponovi("0", 40) +
+                                 "...\""},
+                Slepljen{"znak_na_spoju_ceo", "a A " + tekst::Ponovi("0", 38) + "\xc5\xa0\n",
+                         kUnosPa,
                          "the price \"\xc5\xa0\" is not a number; the speed took \"" +
-                                 Puta("0", 38) + "\" of \"" + Puta("0", 38) + "\xc5\xa0\""},
-                Slepljen{"znak_na_spoju_presecen", "a A " + Puta("0", 39) + "\xc5\xa0\n", kUnosPa,
+                                 tekst::Ponovi("0", 38) + "\" of \"" + tekst::Ponovi("0", 38) +
+                                 "\xc5\xa0\""},
+                Slepljen{"znak_na_spoju_presecen", "a A " + tekst::Ponovi("0", 39) + "\xc5\xa0\n",
+                         kUnosPa,
                          "the price \"\xc5\xa0\" is not a number; the speed took \"" +
-                                 Puta("0", 39) + "\" of \"" + Puta("0", 39) + "...\""},
+                                 tekst::Ponovi("0", 39) + "\" of \"" + tekst::Ponovi("0", 39) +
+                                 "...\""},
                 // Whitespace between: the line names the word alone.
                 Slepljen{"razmak_brzina", "a A 1 O\n", kUnosPa, "the price \"O\" is not a number"},
                 Slepljen{"tab_brzina", "a A 1\tO\n", kUnosPa, "the price \"O\" is not a number"},
                 Slepljen{"red_brzina", "a A 1\nO\n", kUnosPa, "the price \"O\" is not a number"},
                 Slepljen{"razmak_izbor", "c x\n", kBrisanjePa,
                          "the record number \"x\" is not a whole number"},
-                Slepljen{"razmak_duga_brzina", "a A " + Puta("0", 41) + " x\n", kUnosPa,
+                Slepljen{"razmak_duga_brzina", "a A " + tekst::Ponovi("0", 41) + " x\n", kUnosPa,
                          "the price \"x\" is not a number"}),
         [](const testing::TestParamInfo<Slepljen> &i) { return std::string(i.param.ime); });
 
@@ -343,9 +352,9 @@ INSTANTIATE_TEST_SUITE_P(
 // buffer long before the answer failed.
 TEST(NavodReci, DugaCenaOdPrvihUzetihBajtova)
 {
-	std::string cifre = Puta("1", 70000);
+	std::string cifre = tekst::Ponovi("1", 70000);
 	EXPECT_EQ(Izlaz("a A 1 " + cifre + "e\nb\ne\n",
-	                "procesori: the price \"" + Puta("1", 40) +
+	                "procesori: the price \"" + tekst::Ponovi("1", 40) +
 	                        "...\" is not a number; the dialogue ends\n"),
 	          kMeni + kPitanja + "\n" + kMeni);
 }
@@ -357,11 +366,11 @@ TEST(NavodReci, SamoPrviNeuspeh)
 	EXPECT_EQ(Izlaz("c x\na B y 1\n",
 	                "procesori: the record number \"x\" is not a whole number; the dialogue "
 	                "ends\n"),
-	          kMeni + "Unesite redni broj\n\n" + kMeni);
+	          kMeni + kRedniBroj + "\n" + kMeni);
 	EXPECT_EQ(Izlaz("c 99999999999\n",
 	                "procesori: the record number \"99999999999\" is out of range; the "
 	                "dialogue ends\n"),
-	          kMeni + "Unesite redni broj\n\n" + kMeni);
+	          kMeni + kRedniBroj + "\n" + kMeni);
 	EXPECT_EQ(Izlaz("a A 1 1\n"), kMeni + kPitanja + "\n" + kMeni);
 }
 
@@ -466,10 +475,10 @@ TEST(CtrlZ, NaWindowsuZavrsavaUlaz)
 		EXPECT_EQ(r.procitano, 4);
 	} else {
 		EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni +
-		                           Red(1,
-		                               "Al\x1a"
-		                               "fa",
-		                               1, "2") +
+		                           RedZapisa(1,
+		                                     "Al\x1a"
+		                                     "fa",
+		                                     1, "2") +
 		                           "\n" + kMeni);
 		EXPECT_EQ(r.procitano, static_cast<long>(ulaz.size() - 1));
 	}
@@ -480,7 +489,7 @@ TEST(Argumenti, SuZanemareni)
 	Opcije o;
 	o.argumenti = {"--help", "-x", "datoteka"};
 	EXPECT_EQ(Izlaz("a A 1 1\nb\ne\n", o),
-	          kMeni + kPitanja + "\n" + kMeni + Red(1, "A", 1, "1") + "\n" + kMeni);
+	          kMeni + kPitanja + "\n" + kMeni + RedZapisa(1, "A", 1, "1") + "\n" + kMeni);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void Proveri(uint64_t od, uint64_t dok)
 		uint32_t bitovi = static_cast<uint32_t>(b);
 		float c;
 		std::memcpy(&c, &bitovi, sizeof c);
-		char tekst[kCena];
+		char tekst[kTekstCene];
 		size_t n = ZapisiCenu(tekst, c);
 		std::string ocekivano = KaoPrintf(c);
 		if (ocekivano.size() == n && std::memcmp(tekst, ocekivano.data(), n) == 0 &&

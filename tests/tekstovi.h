@@ -74,11 +74,34 @@ inline std::string Cena(float c)
 }
 
 // The record line the listings write.
-inline std::string Red(long broj, const std::string &naziv, int32_t brzina, const std::string &cena)
+inline std::string RedZapisa(long broj, const std::string &naziv, int32_t brzina,
+                             const std::string &cena)
 {
 	return "NO: " + std::to_string(broj) + " | Naziv procesora: " + naziv +
 	       " | Brzina procesora: " + std::to_string(brzina) + " | Cena procesora: " + cena +
 	       "\n";
+}
+
+// s written n times, one after another.
+inline std::string Ponovi(const std::string &s, size_t n)
+{
+	std::string r;
+	r.reserve(s.size() * n);
+	for (size_t i = 0; i < n; i++)
+		r += s;
+	return r;
+}
+
+// The answers that enter n records, a line each: the i-th, from 0, named ime
+// followed by i, with speed brzina(i) and the price cena.
+template <class F>
+std::string Unosi(int n, const std::string &ime, F brzina, const std::string &cena)
+{
+	std::string s;
+	for (int i = 0; i < n; i++)
+		s += "a " + ime + std::to_string(i) + " " + std::to_string(brzina(i)) + " " + cena +
+		     "\n";
+	return s;
 }
 
 // The order of the speed listing of records with these speeds, in entry
