@@ -16,6 +16,7 @@ using tekst::kIme;
 using tekst::kMeni;
 using tekst::kPitanja;
 using tekst::kRedniBroj;
+using tekst::kUnosPa;
 using tekst::Ponovi;
 using tekst::RedZapisa;
 

@@ -4,6 +4,7 @@
 #define KANAL_H
 
 #include <string>
+#include <string_view>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -61,5 +62,32 @@ struct NaKonzoli : Kanal {
 	{
 	}
 };
+
+// What the console's Zavrsi writes to standard error, caught in a file in
+// memory, and the status it returns.
+struct Zavrsetak {
+	std::string greske;
+	int status;
+};
+
+inline Zavrsetak Uhvati(Konzola &k, std::string_view razlog)
+{
+	int greske = memfd_create("greske", 0), stara = dup(2);
+	dup2(greske, 2);
+	int status = k.Zavrsi(razlog);
+	dup2(stara, 2);
+	close(stara);
+	std::string s(4096, '\0');
+	ssize_t n = pread(greske, &s[0], s.size(), 0);
+	s.resize(n > 0 ? static_cast<size_t>(n) : 0);
+	close(greske);
+	return {s, status};
+}
+
+// The same at the end of a dialogue of the readers of c, which give the reason.
+inline Zavrsetak Uhvati(NaKonzoli &c)
+{
+	return Uhvati(c.konzola, c.citac.Razlog());
+}
 
 #endif

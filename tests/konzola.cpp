@@ -229,7 +229,7 @@ TEST(Terminal, CtrlDZavrsavaUlaz)
 	ASSERT_EQ(write(t.master, kucano.data(), kucano.size()),
 	          static_cast<ssize_t>(kucano.size()));
 	Ishod r = SacekajKraj(d);
-	EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
+	EXPECT_EQ(r.izlaz, kUnosPa);
 	EXPECT_EQ(r.status, 1);
 	EXPECT_EQ(r.greske, "procesori: input ended before the speed\n");
 }
@@ -255,7 +255,7 @@ TEST(Terminal, PresecenaRecBezCekanja)
 		ASSERT_GT(d.pid, 0);
 		Ishod r = SacekajKraj(d);
 		EXPECT_FALSE(r.istekao) << "waited for the terminal";
-		EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
+		EXPECT_EQ(r.izlaz, kUnosPa);
 		EXPECT_EQ(r.greske, "procesori: the speed \"" + std::string(s.navod) +
 		                            "\" is not a whole number; the dialogue ends\n");
 		EXPECT_EQ(r.status, 1);
@@ -406,7 +406,7 @@ TEST(Prekid, KrajUlazaPoslePrekida)
 		SCOPED_TRACE(nacin);
 		Ishod r = SaPrekidom(nacin, "a A 1");
 		EXPECT_FALSE(r.istekao) << "still reading at the deadline";
-		EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
+		EXPECT_EQ(r.izlaz, kUnosPa);
 		EXPECT_EQ(r.greske, "procesori: input ended before the price\n");
 		EXPECT_EQ(r.status, 1);
 	}
@@ -540,9 +540,8 @@ TEST(Izlaz, SvakiRedJeJedanUpis)
 	std::string poBrzini =
 	        RedZapisa(1, "Beta", 3000, "1.23457e+006") + RedZapisa(2, "Alfa", 2200, "99.5");
 	std::string posle = RedZapisa(1, "Beta", 3000, "1.23457e+006");
-	EXPECT_EQ(sve, kMeni + kPitanja + "\n" + kMeni + kPitanja + "\n" + kMeni + alfa + beta +
-	                       "\n" + kMeni + poBrzini + "\n" + kMeni + kRedniBroj + "\n" + kMeni +
-	                       posle + "\n" + kMeni);
+	EXPECT_EQ(sve, kUnosPa + kPitanja + "\n" + kMeni + alfa + beta + "\n" + kMeni + poBrzini +
+	                       "\n" + kMeni + kRedniBroj + "\n" + kMeni + posle + "\n" + kMeni);
 	EXPECT_EQ(poruka, static_cast<int>(std::count(sve.begin(), sve.end(), '\n')));
 }
 

@@ -117,7 +117,7 @@ std::vector<long> MestaAlokacija(const std::vector<Alokacija> &trag)
 const std::string kKratka = "a Alfa 2200 99.5\nb\na Beta 300 1.25\nd\na Gama 1 2\nb\ne\n";
 const std::string kAlfa = RedZapisa(1, "Alfa", 2200, "99.5");
 const std::string kBeta = RedZapisa(2, "Beta", 300, "1.25");
-const std::string kPoAlfi = kMeni + kPitanja + "\n" + kMeni + kAlfa + "\n" + kMeni;
+const std::string kPoAlfi = kUnosPa + kAlfa + "\n" + kMeni;
 const std::string kPoBeti = kPoAlfi + kPitanja + "\n" + kMeni + kAlfa + kBeta + "\n" + kMeni;
 const std::string kCela = kPoBeti + kPitanja + "\n" + kMeni + kAlfa + kBeta +
                           RedZapisa(3, "Gama", 1, "2") + "\n" + kMeni;
@@ -343,8 +343,7 @@ TEST(VelikiUlaz, ImeOd64MiBZadrzavaPrvih255Bajtova)
 	Opcije o;
 	o.putanjaUlaza = ulaz.put;
 	Ishod r = Sesija("", o);
-	EXPECT_EQ(r.izlaz,
-	          kMeni + kPitanja + "\n" + kMeni + RedZapisa(1, prvih, 7, "8") + "\n" + kMeni);
+	EXPECT_EQ(r.izlaz, kUnosPa + RedZapisa(1, prvih, 7, "8") + "\n" + kMeni);
 #ifndef PROCESORI_SANITIZE
 	std::cout << "[ peak memory    ] " << r.kib << " KiB for a 64 MiB name\n";
 	EXPECT_LT(r.kib - Osnova(), 16 * 1024);
@@ -488,29 +487,25 @@ TEST_P(KrajUlaza, UsredUnosaIliBrisanja)
 const std::string kPre = "procesori: input ended before the ";
 INSTANTIATE_TEST_SUITE_P(
         Tabela, KrajUlaza,
-        testing::Values(Kraj{"a", kMeni + kPitanja + "\n" + kMeni, kPre + "name\n"},
-                        Kraj{"a \n\t ", kMeni + kPitanja + "\n" + kMeni, kPre + "name\n"},
-                        Kraj{"a Alfa", kMeni + kPitanja + "\n" + kMeni, kPre + "speed\n"},
-                        Kraj{"a Alfa 10", kMeni + kPitanja + "\n" + kMeni, kPre + "price\n"},
-                        Kraj{"a Alfa 10 ", kMeni + kPitanja + "\n" + kMeni, kPre + "price\n"},
-                        Kraj{"a Alfa 10 2", kMeni + kPitanja + "\n" + kMeni, ""},
-                        Kraj{"a Alfa -", kMeni + kPitanja + "\n" + kMeni,
+        testing::Values(Kraj{"a", kUnosPa, kPre + "name\n"},
+                        Kraj{"a \n\t ", kUnosPa, kPre + "name\n"},
+                        Kraj{"a Alfa", kUnosPa, kPre + "speed\n"},
+                        Kraj{"a Alfa 10", kUnosPa, kPre + "price\n"},
+                        Kraj{"a Alfa 10 ", kUnosPa, kPre + "price\n"},
+                        Kraj{"a Alfa 10 2", kUnosPa, ""},
+                        Kraj{"a Alfa -", kUnosPa,
                              "procesori: the speed \"-\" is not a whole number; the dialogue "
                              "ends\n"},
-                        Kraj{"a Alfa 1 +", kMeni + kPitanja + "\n" + kMeni,
+                        Kraj{"a Alfa 1 +", kUnosPa,
                              "procesori: the price \"+\" is not a number; the dialogue ends\n"},
-                        Kraj{"a Alfa 1 1e+", kMeni + kPitanja + "\n" + kMeni,
+                        Kraj{"a Alfa 1 1e+", kUnosPa,
                              "procesori: the price \"1e+\" is not a number; the dialogue "
                              "ends\n"},
                         Kraj{"c", kMeni + kRedniBroj + "\n" + kMeni, kPre + "record number\n"},
                         Kraj{"a A 1 1\nc 1\nc",
-                             kMeni + kPitanja + "\n" + kMeni + kRedniBroj + "\n" + kMeni +
-                                     kRedniBroj + "\n" + kMeni,
+                             kUnosPa + kRedniBroj + "\n" + kMeni + kRedniBroj + "\n" + kMeni,
                              kPre + "record number\n"},
-                        Kraj{"a A 1 1 b",
-                             kMeni + kPitanja + "\n" + kMeni + RedZapisa(1, "A", 1, "1") + "\n" +
-                                     kMeni,
-                             ""}));
+                        Kraj{"a A 1 1 b", kUnosPa + RedZapisa(1, "A", 1, "1") + "\n" + kMeni, ""}));
 
 TEST(NeprijateljskaImena, SvakiBajtOsimRazmakaPrikazanKakoJe)
 {
@@ -520,17 +515,17 @@ TEST(NeprijateljskaImena, SvakiBajtOsimRazmakaPrikazanKakoJe)
 			ime += static_cast<char>(c);
 	ASSERT_EQ(ime.size(), 249u);
 	EXPECT_EQ(Izlaz("a " + ime + " 1 2\nb\ne\n"),
-	          kMeni + kPitanja + "\n" + kMeni + RedZapisa(1, ime, 1, "2") + "\n" + kMeni);
+	          kUnosPa + RedZapisa(1, ime, 1, "2") + "\n" + kMeni);
 }
 
 TEST(NeprijateljskaImena, NulJeDeoRecaIZavrsavaPrikaz)
 {
 	std::string ulaz = std::string("a AB\0CD 1 2\n", 12) + "a " + std::string(300, '\0') +
 	                   " 3 4\na \x1b[2J\x1b]0;x\x07\xc5\xa1\xff 5 6\nb\ne\n";
-	EXPECT_EQ(Izlaz(ulaz),
-	          kMeni + kPitanja + "\n" + kMeni + kPitanja + "\n" + kMeni + kPitanja + "\n" +
-	                  kMeni + RedZapisa(1, "AB", 1, "2") + RedZapisa(2, "", 3, "4") +
-	                  RedZapisa(3, "\x1b[2J\x1b]0;x\x07\xc5\xa1\xff", 5, "6") + "\n" + kMeni);
+	EXPECT_EQ(Izlaz(ulaz), kUnosPa + kPitanja + "\n" + kMeni + kPitanja + "\n" + kMeni +
+	                               RedZapisa(1, "AB", 1, "2") + RedZapisa(2, "", 3, "4") +
+	                               RedZapisa(3, "\x1b[2J\x1b]0;x\x07\xc5\xa1\xff", 5, "6") +
+	                               "\n" + kMeni);
 }
 
 // The choice is taken without waiting for the byte after it: a letter sent

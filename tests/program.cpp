@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 // lower-case one, which would list.
 TEST(Izlazak, VelikoSlovoNijeMalo)
 {
-	EXPECT_EQ(Izlaz("a Alfa 1 1 B e\n"), kMeni + kPitanja + "\n" + kMeni);
+	EXPECT_EQ(Izlaz("a Alfa 1 1 B e\n"), kUnosPa);
 }
 
 // Enters n records named rI, I from 0, with speeds that all differ, in no
@@ -126,7 +126,7 @@ class GraniceBrojeva : public testing::TestWithParam<Broj>
 TEST_P(GraniceBrojeva, CuvaSeIliSesijaStaje)
 {
 	const Broj &b = GetParam();
-	std::string izlaz = kMeni + kPitanja + "\n" + kMeni;
+	std::string izlaz = kUnosPa;
 	if (b.red != nullptr)
 		izlaz += "NO: 1 | Naziv procesora: A | " + std::string(b.red) + "\n\n" + kMeni;
 	std::string greske;
@@ -161,7 +161,7 @@ TEST_P(NavodReci, JedanRedSaBezbednimNavodom)
 	EXPECT_EQ(Izlaz("a A " + n.rec + " 1\nb\ne\n",
 	                "procesori: the speed \"" + n.navod +
 	                        "\" is not a whole number; the dialogue ends\n"),
-	          kMeni + kPitanja + "\n" + kMeni);
+	          kUnosPa);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -271,7 +271,6 @@ TEST_P(SlepljenOdgovor, NavodiIPrethodni)
 	EXPECT_EQ(Izlaz(s.ulaz, "procesori: " + s.razlog + "; the dialogue ends\n"), s.izlaz);
 }
 
-const std::string kUnosPa = kMeni + kPitanja + "\n" + kMeni;
 const std::string kBrisanjePa = kMeni + kRedniBroj + "\n" + kMeni;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -356,7 +355,7 @@ TEST(NavodReci, DugaCenaOdPrvihUzetihBajtova)
 	EXPECT_EQ(Izlaz("a A 1 " + cifre + "e\nb\ne\n",
 	                "procesori: the price \"" + tekst::Ponovi("1", 40) +
 	                        "...\" is not a number; the dialogue ends\n"),
-	          kMeni + kPitanja + "\n" + kMeni);
+	          kUnosPa);
 }
 
 // Only the first answer that fails is told; input that ends at the menu, or
@@ -371,7 +370,7 @@ TEST(NavodReci, SamoPrviNeuspeh)
 	                "procesori: the record number \"99999999999\" is out of range; the "
 	                "dialogue ends\n"),
 	          kMeni + kRedniBroj + "\n" + kMeni);
-	EXPECT_EQ(Izlaz("a A 1 1\n"), kMeni + kPitanja + "\n" + kMeni);
+	EXPECT_EQ(Izlaz("a A 1 1\n"), kUnosPa);
 }
 
 // A file given as standard input is left at the first byte the session did
@@ -437,7 +436,7 @@ TEST(Navod, IstiGdeGodSeCitanjeZavrsi)
 		Ishod r = Sesija(
 		        ulaz, o, kProgram,
 		        "procesori: the speed \"Dva\" is not a whole number; the dialogue ends\n");
-		EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
+		EXPECT_EQ(r.izlaz, kUnosPa);
 		EXPECT_EQ(r.procitano, static_cast<long>(ulaz.find(rec)));
 	}
 }
@@ -455,7 +454,7 @@ TEST(Navod, CtrlZPosleRezaNaWindowsuZavrsavaRec)
 	Ishod r = Sesija(ulaz, o, kProgram,
 	                 "procesori: the speed \"" + navod +
 	                         "\" is not a whole number; the dialogue ends\n");
-	EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
+	EXPECT_EQ(r.izlaz, kUnosPa);
 	EXPECT_EQ(r.procitano, static_cast<long>(ulaz.find("Dv")));
 }
 
@@ -471,10 +470,10 @@ TEST(CtrlZ, NaWindowsuZavrsavaUlaz)
 	Ishod r =
 	        Sesija(ulaz, o, kProgram, kCrLf ? "procesori: input ended before the speed\n" : "");
 	if (kCrLf) {
-		EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni);
+		EXPECT_EQ(r.izlaz, kUnosPa);
 		EXPECT_EQ(r.procitano, 4);
 	} else {
-		EXPECT_EQ(r.izlaz, kMeni + kPitanja + "\n" + kMeni +
+		EXPECT_EQ(r.izlaz, kUnosPa +
 		                           RedZapisa(1,
 		                                     "Al\x1a"
 		                                     "fa",
@@ -488,8 +487,7 @@ TEST(Argumenti, SuZanemareni)
 {
 	Opcije o;
 	o.argumenti = {"--help", "-x", "datoteka"};
-	EXPECT_EQ(Izlaz("a A 1 1\nb\ne\n", o),
-	          kMeni + kPitanja + "\n" + kMeni + RedZapisa(1, "A", 1, "1") + "\n" + kMeni);
+	EXPECT_EQ(Izlaz("a A 1 1\nb\ne\n", o), kUnosPa + RedZapisa(1, "A", 1, "1") + "\n" + kMeni);
 }
 
 } // namespace

@@ -28,6 +28,10 @@ inline const std::string kBrzina = "Unesite brzinu\n";
 inline const std::string kCena = "Unesite cenu (ceo ili decimalan broj)\n";
 inline const std::string kPitanja = kIme + kBrzina + kCena;
 
+// The start of a dialogue that enters one record: the menu, the questions,
+// the empty line after the entry and the menu again.
+inline const std::string kUnosPa = kMeni + kPitanja + "\n" + kMeni;
+
 // The question of a deletion.
 inline const std::string kRedniBroj = "Unesite redni broj\n";
 

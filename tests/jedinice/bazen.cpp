@@ -1,0 +1,53 @@
+// bazen.cpp: unit tests of src/bazen: the pool of fixed-size slots.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "bazen.h"
+
+namespace
+{
+
+// Slots of one chunk lie side by side, and no more of them than the chunk's
+// bytes hold; a slot given back is the next one handed out; every slot is
+// aligned for any object and none is handed out twice.
+TEST(Bazen, SlotoviStajuUKomad)
+{
+	for (size_t velicina : {size_t{1}, size_t{96}, size_t{256}, size_t{1000}}) {
+		SCOPED_TRACE("slots of " + std::to_string(velicina) + " bytes");
+		Bazen b(velicina);
+		const size_t korak = (velicina + alignof(std::max_align_t) - 1) /
+		                     alignof(std::max_align_t) * alignof(std::max_align_t);
+		std::vector<char *> dati;
+		size_t niz = 1, najduzi = 0, komada = 1;
+		for (size_t i = 0; i < 2 * Bazen::kKomad / korak + 10; i++) {
+			char *p = static_cast<char *>(b.Zauzmi());
+			ASSERT_NE(p, nullptr);
+			EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % alignof(std::max_align_t), 0u);
+			if (!dati.empty() && p == dati.back() + korak) {
+				niz++;
+			} else if (!dati.empty()) {
+				komada++;
+				niz = 1;
+			}
+			najduzi = std::max(najduzi, niz);
+			dati.push_back(p);
+		}
+		EXPECT_LE(najduzi * korak, Bazen::kKomad);
+		EXPECT_GE(najduzi * korak, Bazen::kKomad - korak - 64) << "a chunk is used up";
+		EXPECT_GT(komada, 1u);
+		std::vector<char *> redom = dati;
+		std::sort(redom.begin(), redom.end());
+		EXPECT_EQ(std::adjacent_find(redom.begin(), redom.end()), redom.end());
+		b.Oslobodi(dati[7]);
+		b.Oslobodi(dati[3]);
+		EXPECT_EQ(b.Zauzmi(), dati[3]);
+		EXPECT_EQ(b.Zauzmi(), dati[7]);
+		EXPECT_NE(b.Zauzmi(), dati[7]);
+	}
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// konzola.cpp: unit tests of src/konzola: the one line on standard error
+// and its status, when failures meet.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "citanje.h"
+#include "kanal.h"
+#include "konzola.h"
+
+namespace
+{
+
+// When failures meet, the one line names the first of: a write that failed
+// (the output is lost), storage that ran out, a read that failed, an answer
+// that did not read.
+struct Susret {
+	bool pisanje, memorija, citanje, razlog;
+	const char *greske;
+};
+
+class SusretGresaka : public testing::TestWithParam<Susret>
+{
+};
+
+TEST_P(SusretGresaka, PrvaPoRedu)
+{
+	const Susret &s = GetParam();
+	int ulaz = s.citanje ? open("/", O_RDONLY | O_DIRECTORY) : memfd_create("ulaz", 0);
+	int izlaz = s.pisanje ? open("/dev/full", O_WRONLY) : memfd_create("izlaz", 0);
+	ASSERT_GE(ulaz, 0);
+	ASSERT_GE(izlaz, 0);
+	{
+		Konzola k(ulaz, izlaz);
+		if (s.razlog)
+			k.Pala();
+		k.Pisi("red\n");
+		EXPECT_EQ(k.Vidi(), -1); // a read error, or the end of the empty input
+		if (s.memorija)
+			k.NemaMemorije();
+		Zavrsetak kraj = Uhvati(k, s.razlog ? "the speed \"x\" is not a whole number" : "");
+		EXPECT_EQ(kraj.greske, s.greske);
+		EXPECT_EQ(kraj.status, *s.greske == '\0' ? 0 : 1);
+	}
+	close(ulaz);
+	close(izlaz);
+}
+
+constexpr const char *kPisanje = "procesori: write error: No space left on device\n";
+constexpr const char *kMemorija = "procesori: memory exhausted\n";
+constexpr const char *kCitanje = "procesori: read error: Is a directory\n";
+constexpr const char *kRazlog = "procesori: the speed \"x\" is not a whole number\n";
+
+INSTANTIATE_TEST_SUITE_P(Tabela, SusretGresaka,
+                         testing::Values(Susret{true, true, true, true, kPisanje},
+                                         Susret{true, false, true, false, kPisanje},
+                                         Susret{true, true, false, false, kPisanje},
+                                         Susret{true, false, false, true, kPisanje},
+                                         Susret{false, true, true, true, kMemorija},
+                                         Susret{false, true, false, true, kMemorija},
+                                         Susret{false, false, true, true, kCitanje},
+                                         Susret{false, false, false, true, kRazlog},
+                                         Susret{false, false, false, false, ""}));
+
+// A console whose storage ran out is no longer good: no answer is read and
+// nothing more is written, and the line says so whatever the readers give.
+TEST(NemaMemorije, KonzolaViseNijeDobra)
+{
+	NaKonzoli c("a\n");
+	c.konzola.Pisi("pre\n");
+	EXPECT_TRUE(c.konzola.Dobra());
+	c.konzola.NemaMemorije();
+	EXPECT_FALSE(c.konzola.Dobra());
+	char izbor = 0;
+	EXPECT_FALSE(CitajIzbor(c.citac, izbor));
+	c.konzola.Pisi("posle\n");
+	EXPECT_EQ(c.Ispisano(), "pre\n");
+	Zavrsetak k = Uhvati(c.konzola, "the speed \"x\" is not a whole number");
+	EXPECT_EQ(k.greske, "procesori: memory exhausted\n");
+	EXPECT_EQ(k.status, 1);
+}
+
+} // namespace

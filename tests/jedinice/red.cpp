@@ -1,0 +1,102 @@
+// red.cpp: unit tests of src/red: text formed in a fixed buffer never
+// written past its end.
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "red.h"
+
+namespace
+{
+
+// Text filled past its end keeps the buffer's first bytes, all but the one
+// kept for the newline; a number that no longer fits is dropped whole, and
+// nothing is added after the newline.
+TEST(Red, PunRedCuvaMestoZaKrajReda)
+{
+	constexpr size_t kMesta = 64;
+	char tekst[kMesta + 1];
+	std::memset(tekst, '#', sizeof tekst);
+	std::string dugo(100, 'x');
+	Red red(tekst);
+	red.Nadovezi({dugo.data(), kMesta - 3}).Ceo(1234);
+	EXPECT_EQ(red.Duzina(), kMesta - 3);
+	red.Ceo(-12).Nadovezi(dugo).Ceo(5);
+	EXPECT_EQ(red.Duzina(), kMesta);
+	red.KrajReda().KrajReda().Nadovezi("y").Ceo(0);
+	EXPECT_EQ(std::string(red.Pocetak(), red.Duzina()), std::string(kMesta - 3, 'x') + "-12\n");
+	EXPECT_EQ(red.Pocetak(), tekst);
+
+	// Short of its end, the newline follows the text.
+	char kratak[8];
+	Red mali(kratak);
+	mali.Nadovezi("ab").Ceo(-7).KrajReda();
+	EXPECT_EQ(std::string(mali.Pocetak(), mali.Duzina()), "ab-7\n");
+}
+
+// Two pages, the second of which cannot be touched: a byte read or written
+// past the end of the first ends the test with a fault.
+struct DoZida {
+	char *strana = nullptr;
+	DoZida()
+	{
+		void *p = mmap(nullptr, 2 * 4096, PROT_READ | PROT_WRITE,
+		               MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+		if (p != MAP_FAILED &&
+		    mprotect(static_cast<char *>(p) + 4096, 4096, PROT_NONE) == 0)
+			strana = static_cast<char *>(p);
+	}
+	~DoZida()
+	{
+		if (strana != nullptr)
+			munmap(strana, 2 * 4096);
+	}
+	// The last n bytes before the wall.
+	char *Kraj(size_t n)
+	{
+		return strana + 4096 - n;
+	}
+};
+
+// A text in a buffer of any size, the buffer's last byte against a wall, is
+// appended whole, to a line whose own end is against a wall too: the blocks
+// of the copy read nothing past the buffer and write nothing past the line.
+TEST(Red, NadoveziDoNuleNePrelaziBafer)
+{
+	DoZida izvor, cilj;
+	ASSERT_NE(izvor.strana, nullptr);
+	ASSERT_NE(cilj.strana, nullptr);
+	constexpr size_t kRed = 64;
+	for (size_t velicina = 1; velicina <= 48; velicina++) {
+		for (size_t duzina = 0; duzina < velicina; duzina++) {
+			SCOPED_TRACE(std::to_string(duzina) + " bytes in a buffer of " +
+			             std::to_string(velicina));
+			char *bafer = izvor.Kraj(velicina);
+			std::memset(bafer, 'z', velicina);
+			for (size_t i = 0; i < duzina; i++)
+				bafer[i] = static_cast<char>('a' + i % 26);
+			bafer[duzina] = '\0';
+			auto &tekst = *reinterpret_cast<char(*)[kRed]>(cilj.Kraj(kRed));
+			Red red(tekst);
+			red.Nadovezi(std::string(kRed - 1 - duzina, '.'));
+			red.NadoveziDoNule(bafer, velicina).KrajReda();
+			EXPECT_EQ(std::string(red.Pocetak(), red.Duzina()),
+			          std::string(kRed - 1 - duzina, '.') + std::string(bafer, duzina) +
+			                  "\n");
+		}
+	}
+}
+
+// What does not fit of such a text is cut, and the newline still goes in.
+TEST(Red, NadoveziDoNuleSeceStoNeStaje)
+{
+	char ime[40] = "abcdefghijklmnopqrstuvwxyz0123456789";
+	char kratak[20];
+	Red red(kratak);
+	red.Nadovezi("NO: ").NadoveziDoNule(ime, sizeof ime).KrajReda();
+	EXPECT_EQ(std::string(red.Pocetak(), red.Duzina()), "NO: abcdefghijklmno\n");
+}
+
+} // namespace
