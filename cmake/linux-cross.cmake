@@ -1,8 +1,10 @@
 # The toolchain of a cross build for one of Debian's other architectures,
-# PROCESORI_ARCH, whose compiler and emulator cmake/arhitekture.txt names.
+# PROCESORI_ARCH, whose compiler and emulator cmake/arhitekture.txt names:
+# its Debian package (the cross preset), or its static program where the
+# list says it has one (static-cross).
 # The tests run under qemu-user, which finds the target's loader and
 # libraries in the cross compiler's folder.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PROCESORI_ARCH)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PROCESORI_ARCH PROCESORI_STATIC)
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/arhitekture.txt redovi REGEX "^[^#]")
 set(imena "")
 foreach(red IN LISTS redovi)
@@ -13,12 +15,18 @@ foreach(red IN LISTS redovi)
     list(GET red 1 CPU)
     list(GET red 2 TRIPLE)
     list(GET red 3 QEMU)
+    list(GET red 4 GRADNJE)
   endif()
 endforeach()
 if(NOT DEFINED TRIPLE)
   list(JOIN imena ", " imena)
   message(FATAL_ERROR "PROCESORI_ARCH is \"${PROCESORI_ARCH}\": set it (ARCH=NAME cmake --preset cross) "
                       "to one of ${imena}")
+endif()
+
+if(PROCESORI_STATIC AND NOT GRADNJE STREQUAL "static")
+  message(FATAL_ERROR "${PROCESORI_ARCH} has no static build: its line in cmake/arhitekture.txt "
+                      "does not say static")
 endif()
 
 set(CMAKE_SYSTEM_NAME Linux)

@@ -33,9 +33,9 @@ struct Citac {
 	Citac(const Citac &) = delete;
 	Citac &operator=(const Citac &) = delete;
 
-	// Ends the dialogue because an answer did not read, for the reason s, n
+	// Ends the dialogue because an answer did not read, for the reason s, duzina
 	// bytes: the console reads no more, and only the first reason is kept.
-	void Pala(const char *s, size_t n);
+	void Pala(const char *s, size_t duzina);
 	// The reason the first failed answer gave; empty when none did.
 	std::string_view Razlog() const
 	{

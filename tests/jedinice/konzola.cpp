@@ -49,7 +49,7 @@ TEST_P(SusretGresaka, PrvaPoRedu)
 constexpr const char *kPisanje = "procesori: write error: No space left on device\n";
 constexpr const char *kMemorija = "procesori: memory exhausted\n";
 constexpr const char *kCitanje = "procesori: read error: Is a directory\n";
-constexpr const char *kRazlog = "procesori: the speed \"x\" is not a whole number\n";
+constexpr const char *kLosOdgovor = "procesori: the speed \"x\" is not a whole number\n";
 
 INSTANTIATE_TEST_SUITE_P(Tabela, SusretGresaka,
                          testing::Values(Susret{true, true, true, true, kPisanje},
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, SusretGresaka,
                                          Susret{false, true, true, true, kMemorija},
                                          Susret{false, true, false, true, kMemorija},
                                          Susret{false, false, true, true, kCitanje},
-                                         Susret{false, false, false, true, kRazlog},
+                                         Susret{false, false, false, true, kLosOdgovor},
                                          Susret{false, false, false, false, ""}));
 
 // A console whose storage ran out is no longer good: no answer is read and
