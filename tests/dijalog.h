@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,15 @@ inline long Osnova()
 {
 	static const long osnova = kEmulator ? Pokreni(kProgram, "e\n").kib : 0;
 	return osnova;
+}
+
+// Checks that session r reached at most 16 MiB beyond Osnova at its peak; a
+// session named by za (what it did) says its peak too.
+inline void ProveriVrh(const Ishod &r, const char *za = nullptr)
+{
+	if (za != nullptr)
+		std::cout << "[ peak memory    ] " << r.kib << " KiB for " << za << "\n";
+	EXPECT_LT(r.kib - Osnova(), 16 * 1024);
 }
 
 // True where the program writes each line end as CR LF (the Windows console).

@@ -71,7 +71,7 @@ TEST_P(KvarKanala, JedanRedNaStderrIStatus1)
 		EXPECT_EQ(r.izlaz, s.izlaz);
 	}
 	// Endless input to a program that cannot write must not pile up.
-	EXPECT_LT(r.kib - Osnova(), 16 * 1024);
+	ProveriVrh(r);
 }
 
 const std::string kUnos = "a Alfa 2200 99.5\nb\ne\n";

@@ -345,8 +345,7 @@ TEST(VelikiUlaz, ImeOd64MiBZadrzavaPrvih255Bajtova)
 	Ishod r = Sesija("", o);
 	EXPECT_EQ(r.izlaz, kUnosPa + RedZapisa(1, prvih, 7, "8") + "\n" + kMeni);
 #ifndef PROCESORI_SANITIZE
-	std::cout << "[ peak memory    ] " << r.kib << " KiB for a 64 MiB name\n";
-	EXPECT_LT(r.kib - Osnova(), 16 * 1024);
+	ProveriVrh(r, "a 64 MiB name");
 #endif
 }
 
@@ -398,8 +397,7 @@ TEST(VelikiUlaz, DvestaHiljadaUnosaSvakiOdmahObrisan)
 	EXPECT_TRUE(r.izlaz == ocekivano) << "the output differs";
 	EXPECT_EQ(r.status, 0);
 #ifndef PROCESORI_SANITIZE
-	std::cout << "[ peak memory    ] " << r.kib << " KiB for 200,000 entries each deleted\n";
-	EXPECT_LT(r.kib - Osnova(), 16 * 1024);
+	ProveriVrh(r, "200,000 entries each deleted");
 #endif
 }
 

@@ -69,7 +69,7 @@ TEST(Izlazak, VelikoSlovoNijeMalo)
 
 // Enters n records named rI, I from 0, with speeds that all differ, in no
 // order, which go to brzine.
-std::string Unosi(int n, std::vector<int> &brzine)
+std::string UnosiRazlicitih(int n, std::vector<int> &brzine)
 {
 	brzine.clear();
 	for (int i = 0; i < n; i++)
@@ -88,7 +88,7 @@ std::string PosleUnosa(int n)
 	return s;
 }
 
-// The speed listing of the records rI entered by Unosi, from the first-th on.
+// The speed listing of the records rI entered by UnosiRazlicitih, from the first-th on.
 std::string Spisak(const std::vector<int> &brzine, int prvi)
 {
 	std::vector<int32_t> ostali(brzine.begin() + (prvi - 1), brzine.end());
@@ -103,14 +103,14 @@ std::string Spisak(const std::vector<int> &brzine, int prvi)
 TEST(PoBrzini, ListaOd1023ZapisaJeIspisanaCela)
 {
 	std::vector<int> brzine;
-	std::string unosi = Unosi(1023, brzine);
+	std::string unosi = UnosiRazlicitih(1023, brzine);
 	EXPECT_EQ(Izlaz(unosi + "d\ne\n"), PosleUnosa(1023) + Spisak(brzine, 1) + "\n" + kMeni);
 }
 
 TEST(PoBrzini, ListaOd1024ZapisaNeIspisujeNista)
 {
 	std::vector<int> brzine;
-	std::string unosi = Unosi(1024, brzine);
+	std::string unosi = UnosiRazlicitih(1024, brzine);
 	EXPECT_EQ(Izlaz(unosi + "d\ne\n"), PosleUnosa(1024) + "\n" + kMeni);
 	// Deleting the first record brings it back under the limit.
 	EXPECT_EQ(Izlaz(unosi + "c 1\nd\ne\n"),
