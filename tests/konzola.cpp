@@ -237,13 +237,15 @@ TEST(Terminal, CtrlDZavrsavaUlaz)
 // A failed word that a read cut is quoted with what more of it the terminal
 // already has, and without waiting for what it has not: the line on stderr
 // comes at once, while the terminal stays open.  Each Ctrl-D hands over what
-// was typed before it.
+// was typed before it; one on a line of its own is the end of input, past
+// which nothing goes on the word, though more was typed after it.
 TEST(Terminal, PresecenaRecBezCekanja)
 {
 	const struct {
 		const char *kucano;
 		const char *navod;
-	} slucajevi[] = {{"a N\nD\x04", "D"}, {"a N\nD\x04va\x04", "Dva"}};
+	} slucajevi[] = {
+	        {"a N\nD\x04", "D"}, {"a N\nD\x04va\x04", "Dva"}, {"a N\n-\x04\x04va\x04", "-"}};
 	for (const auto &s : slucajevi) {
 		SCOPED_TRACE(s.navod);
 		Terminal t(0);

@@ -62,6 +62,17 @@ INSTANTIATE_TEST_SUITE_P(Tabela, SusretGresaka,
                                          Susret{false, false, false, true, kLosOdgovor},
                                          Susret{false, false, false, false, ""}));
 
+// Whatever reason the readers give, however short, is the line.
+TEST(Razlog, CeoURedu)
+{
+	for (const char *razlog : {"x", "the name \"\" took"}) {
+		NaKonzoli c("");
+		Zavrsetak k = Uhvati(c.konzola, razlog);
+		EXPECT_EQ(k.greske, "procesori: " + std::string(razlog) + "\n");
+		EXPECT_EQ(k.status, 1);
+	}
+}
+
 // A console whose storage ran out is no longer good: no answer is read and
 // nothing more is written, and the line says so whatever the readers give.
 TEST(NemaMemorije, KonzolaViseNijeDobra)
