@@ -127,8 +127,8 @@ TEST_P(GraniceBrojeva, CuvaSeIliSesijaStaje)
 {
 	const Broj &b = GetParam();
 	std::string izlaz = kUnosPa;
-	if (b.red != nullptr)
-		izlaz += "NO: 1 | Naziv procesora: A | " + std::string(b.red) + "\n\n" + kMeni;
+	if (b.ispisCene != nullptr)
+		izlaz += RedZapisa(1, "A", b.brzina, b.ispisCene) + "\n" + kMeni;
 	std::string greske;
 	if (b.greska != nullptr)
 		greske = "procesori: " + std::string(b.greska) + "; the dialogue ends\n";
