@@ -29,6 +29,12 @@ TEST(Red, PunRedCuvaMestoZaKrajReda)
 	EXPECT_EQ(std::string(red.Pocetak(), red.Duzina()), std::string(kMesta - 3, 'x') + "-12\n");
 	EXPECT_EQ(red.Pocetak(), tekst);
 
+	// A piece that does not fit whole keeps as much of it as fits.
+	char srednji[8];
+	Red deo(srednji);
+	deo.Nadovezi("abcd").Nadovezi("efghij").KrajReda();
+	EXPECT_EQ(std::string(deo.Pocetak(), deo.Duzina()), "abcdefg\n");
+
 	// Short of its end, the newline follows the text.
 	char kratak[8];
 	Red mali(kratak);
