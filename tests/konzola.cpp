@@ -55,11 +55,11 @@ struct Par {
 	}
 };
 
-class KvarKanala : public testing::TestWithParam<Slucaj>
+class NeuspehKanala : public testing::TestWithParam<Slucaj>
 {
 };
 
-TEST_P(KvarKanala, JedanRedNaStderrIStatus1)
+TEST_P(NeuspehKanala, JedanRedNaStderrIStatus1)
 {
 	const Slucaj &s = GetParam();
 	Ishod r = Pokreni(kProgram, s.ulaz, s.opcije);
@@ -78,7 +78,7 @@ const std::string kUnos = "a Alfa 2200 99.5\nb\ne\n";
 const std::string kBezKraja = "a x 1 1\nb\n";
 
 INSTANTIATE_TEST_SUITE_P(
-        Tabela, KvarKanala,
+        Tabela, NeuspehKanala,
         testing::Values(Slucaj{"dev_full", Sa([](Opcije &o) { o.putanjaIzlaza = "/dev/full"; }),
                                kUnos, "procesori: write error: No space left on device\n", nullptr},
                         Slucaj{"dev_full_bez_kraja", Sa([](Opcije &o) {
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With SIGPIPE at its default, the kernel ends the program at the first write
 // to a pipe nobody reads, as it does any filter.
-TEST(KvarKanala, CevBezCitaocaSaSigpipeZavrsavaSignalom)
+TEST(NeuspehKanala, CevBezCitaocaSaSigpipeZavrsavaSignalom)
 {
 	Opcije o;
 	o.izlazBezCitaoca = true;
@@ -469,7 +469,7 @@ struct Veza {
 
 // A connection reset while the speed is awaited: the rest of the entry's
 // questions and the menu, as at the end of input, then the error and status 1.
-TEST(KvarKanala, GreskaCitanjaUsredUnosa)
+TEST(NeuspehKanala, GreskaCitanjaUsredUnosa)
 {
 	Veza v;
 	ASSERT_GE(v.ulaz, 0);
@@ -490,7 +490,7 @@ TEST(KvarKanala, GreskaCitanjaUsredUnosa)
 // A connection reset while the name is awaited, and a reader of stdout that
 // left after the question: the write error is what is reported, since the
 // session was over with it.
-TEST(KvarKanala, GreskaPisanjaPreGreskeCitanja)
+TEST(NeuspehKanala, GreskaPisanjaPreGreskeCitanja)
 {
 	Veza v;
 	ASSERT_GE(v.ulaz, 0);
