@@ -402,6 +402,8 @@ TEST_P(OstatakUlaza, OstajeZaSledecegCitaoca)
 INSTANTIATE_TEST_SUITE_P(
         Tabela, OstatakUlaza,
         testing::Values(Ostatak{"izlaz", "e\nREST\n", 1},
+                        // A NUL is a letter like any other, which leaves.
+                        Ostatak{"nul", std::string("\0REST", 5), 1},
                         Ostatak{"posle_sesije", "a Alfa 1 2\nb\ne REST", 14},
                         // A speed that does not read is not taken.
                         Ostatak{"neuspelo_citanje", "a A x 2\n", 4,
