@@ -21,8 +21,10 @@ struct Citac {
 	// quotation shows, enough to see whether the character that the last
 	// shown byte begins is whole.
 	static constexpr size_t kCuva = kPrikaz + 3;
-	// The longest reason: a record number, not a whole number, begun right
-	// after the menu choice, with its three quotations at their longest.
+	// Room for the longest reason: a record number, not a whole number,
+	// begun right after the menu choice, with each of its three quotations
+	// at its longest (the menu choice's and the joined one's together take
+	// no more than one).
 	static constexpr size_t kRazlog = sizeof "the record number  is not a whole number; the "
 	                                         "menu choice took  of ; the dialogue ends" -
 	                                  1 + 3 * kNavod;

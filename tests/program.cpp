@@ -358,6 +358,18 @@ TEST(NavodReci, DugaCenaOdPrvihUzetihBajtova)
 	          kUnosPa);
 }
 
+// The longest reason there is: a record number that does not read, begun
+// right after the menu choice, with every byte of it escaped.  It is written
+// whole.
+TEST(NavodReci, NajduziRazlogCeo)
+{
+	EXPECT_EQ(Izlaz("c" + Ponovi("\x01", 41) + "\ne\n",
+	                "procesori: the record number \"" + Ponovi("\\x01", 40) +
+	                        "...\" is not a whole number; the menu choice took \"c\" of \"c" +
+	                        Ponovi("\\x01", 39) + "...\"; the dialogue ends\n"),
+	          kMeni + kRedniBroj + "\n" + kMeni);
+}
+
 // Only the first answer that fails is told; input that ends at the menu, or
 // a letter that leaves, tells nothing.
 TEST(NavodReci, SamoPrviNeuspeh)
