@@ -372,6 +372,27 @@ TEST(CitanjeImena, NeuspeloCitanjeBriseStaroIme)
 	EXPECT_STREQ(naziv, "");
 }
 
+// A buffer of any size keeps what fits of the word, a byte too few for a
+// character included: the cut looks back no further than the buffer's start.
+TEST(CitanjeImena, MaliBafer)
+{
+	const struct {
+		size_t velicina;
+		const char *rec, *naziv;
+	} slucajevi[] = {{1, "\x80\x80\x80 ", ""},
+	                 {2, "\x80\x80\x80 ", "\x80"},
+	                 {3, "\x80\x80\x80 ", "\x80\x80"},
+	                 {3, "a\xc5\xa0 ", "a"}};
+	for (const auto &s : slucajevi) {
+		SCOPED_TRACE(s.velicina);
+		NaKonzoli c(s.rec);
+		char naziv[4] = "xyz";
+		EXPECT_TRUE(CitajNaziv(c.citac, naziv, s.velicina));
+		EXPECT_STREQ(naziv, s.naziv);
+		EXPECT_EQ(c.konzola.Vidi(), ' ');
+	}
+}
+
 // The name kept from a word, whose 256th byte on is dropped.
 std::string Naziv(const std::string &rec)
 {
