@@ -66,9 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                 Oblik{500214500000006144.0f, "5.00215e+017"},
                 Oblik{6.71444500000006883055903017520904541015625e-9f, "6.71445e-009"},
                 Oblik{3.5558350000000058484489977856e28f, "3.55584e+028"},
-                Oblik{3.4028235e38f, "3.40282e+038"}, Oblik{-3.4028235e38f, "-3.40282e+038"},
-                Oblik{1.17549435e-38f, "1.17549e-038"}, Oblik{1.4e-45f, "1.4013e-045"},
-                Oblik{HUGE_VALF, "inf"}, Oblik{-HUGE_VALF, "-inf"}),
+                // Just short of a tie, 1.719004999999994e-37: down, whatever
+                // digit comes after the four.
+                Oblik{1.719005e-37f, "1.719e-037"}, Oblik{3.4028235e38f, "3.40282e+038"},
+                Oblik{-3.4028235e38f, "-3.40282e+038"}, Oblik{1.17549435e-38f, "1.17549e-038"},
+                Oblik{1.4e-45f, "1.4013e-045"}, Oblik{HUGE_VALF, "inf"}, Oblik{-HUGE_VALF, "-inf"}),
         [](const testing::TestParamInfo<Oblik> &i) { return std::to_string(i.index); });
 
 // Next to every power of ten a float can hold, from the smallest normal one up:
