@@ -15,9 +15,9 @@ struct Skladiste;
 // of the speed listing, and its construction runs the menu.  Every other
 // instance is a record in a doubly linked chain that starts at the head's
 // sledeci, in the order the records were added; the head's prethodni and the
-// last record's sledeci are empty.  The head and its records share one
-// readers, and through them one console, where the menu and the listings
-// are written.
+// last record's sledeci are empty.  The head and its records share the
+// dialogue's readers (Citac), and through them its console, where the menu
+// and the listings are written.
 class Procesor
 {
 public:
@@ -27,10 +27,10 @@ public:
 	static constexpr int32_t kNajsporiji = 0;  // lowest speed the speed listing shows
 
 	Procesor **poredak; // head: the speed table, kMesta slots; records have none
-	// The next two are fields because the record's layout has them; the
-	// listing does without them.
+	// najveca and granica are fields because the record's layout has them;
+	// neither carries anything from one listing to the next.
 	int32_t najveca; // head: set to 0 by each listing, and read nowhere
-	int32_t granica; // head: the highest speed the listing files, always kNajbrzi, set by each
+	int32_t granica; // head: the highest speed the listing files: kNajbrzi, set by each listing
 	int32_t indeks;  // head: next slot of poredak to fill
 	int32_t broj;    // head: number of records in the chain
 	Procesor *prethodni; // previous instance; empty only for the head
