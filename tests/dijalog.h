@@ -19,6 +19,7 @@ using tekst::kPitanja;
 using tekst::kRedniBroj;
 using tekst::kUnosPa;
 using tekst::Ponovi;
+using tekst::PosleUnosa;
 using tekst::RedZapisa;
 
 // True where the program runs under an emulator (its words split by |).

@@ -123,11 +123,9 @@ struct Velika {
 	std::string ulaz, izlaz;
 	Velika()
 	{
-		izlaz = kMeni;
-		for (int i = 0; i < 300; i++) {
-			ulaz += "a p" + std::to_string(i) + " " + std::to_string(i) + " 1\n";
-			izlaz += kPitanja + "\n" + kMeni;
-		}
+		ulaz = tekst::Unosi(
+		        300, "p", [](int i) { return i; }, "1");
+		izlaz = PosleUnosa(300);
 		std::string spisak;
 		for (int i = 0; i < 300; i++)
 			spisak += RedZapisa(i + 1, "p" + std::to_string(i), i, "1");

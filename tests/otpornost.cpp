@@ -128,10 +128,8 @@ constexpr int kDugih = 5000;
 // The long session's first n entries: pI, speed I, price 1.5.
 std::string DugiUnosi(size_t n)
 {
-	std::string ulaz;
-	for (size_t i = 0; i < n; i++)
-		ulaz += "a p" + std::to_string(i) + " " + std::to_string(i) + " 1.5\n";
-	return ulaz;
+	return tekst::Unosi(
+	        static_cast<int>(n), "p", [](int i) { return i; }, "1.5");
 }
 std::string DugaUlaz()
 {
@@ -139,9 +137,7 @@ std::string DugaUlaz()
 }
 std::string DugaIzlaz()
 {
-	std::string izlaz = kMeni;
-	for (int i = 0; i < kDugih; i++)
-		izlaz += kPitanja + "\n" + kMeni;
+	std::string izlaz = PosleUnosa(kDugih);
 	for (int i = 0; i < kDugih; i++)
 		izlaz += RedZapisa(i + 1, "p" + std::to_string(i), i, "1.5");
 	return izlaz + "\n" + kMeni;
@@ -352,11 +348,9 @@ TEST(VelikiUlaz, ImeOd64MiBZadrzavaPrvih255Bajtova)
 TEST(VelikiUlaz, DvestaHiljadaZapisaDvaBrisanjaPaPregled)
 {
 	const int n = 200000;
-	std::string ulaz, ocekivano = kMeni;
-	for (int i = 0; i < n; i++) {
-		ulaz += "a p" + std::to_string(i) + " " + std::to_string(i % 4096) + " 2.5\n";
-		ocekivano += kPitanja + "\n" + kMeni;
-	}
+	std::string ulaz = tekst::Unosi(
+	        n, "p", [](int i) { return i % 4096; }, "2.5");
+	std::string ocekivano = PosleUnosa(n);
 	for (int i = 0; i < 2; i++)
 		ocekivano += kRedniBroj + "\n" + kMeni;
 	// Deleting position 100000 takes p99999; then position 1 takes p0.
@@ -413,11 +407,9 @@ TEST(KvarAlokacije, MaloAdresaUDugojSesiji)
 	if (kEmulator)
 		GTEST_SKIP() << "the emulator's own memory does not fit";
 	const int n = 20000;
-	std::string ulaz, ocekivano = kMeni;
-	for (int i = 0; i < n; i++) {
-		ulaz += "a p" + std::to_string(i) + " 1 1\n";
-		ocekivano += kPitanja + "\n" + kMeni;
-	}
+	std::string ulaz = tekst::Unosi(
+	        n, "p", [](int) { return 1; }, "1");
+	std::string ocekivano = PosleUnosa(n);
 	int prekinutih = 0, usred = 0;
 	for (long kib = 3000; kib <= 12000; kib += 300) {
 		SCOPED_TRACE("ulimit -v " + std::to_string(kib));

@@ -78,16 +78,6 @@ std::string UnosiRazlicitih(int n, std::vector<int> &brzine)
 	        n, "r", [&](int i) { return brzine[static_cast<size_t>(i)]; }, "1");
 }
 
-// What n entries write: the menu, then each entry's questions, an empty line
-// and the menu again.
-std::string PosleUnosa(int n)
-{
-	std::string s = kMeni;
-	for (int i = 0; i < n; i++)
-		s += kPitanja + "\n" + kMeni;
-	return s;
-}
-
 // The speed listing of the records rI entered by UnosiRazlicitih, from the first-th on.
 std::string Spisak(const std::vector<int> &brzine, int prvi)
 {
@@ -180,40 +170,36 @@ INSTANTIATE_TEST_SUITE_P(
                       "abc\\xe2\\x80\\x8b\\xe2\\x81\\xa0\\xef\\xbb\\xbf"},
                 Navod{"ne_utf8", "\xff\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80\xe2\x82",
                       "\\xff\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\\xe2\\x82"},
-                Navod{"tacno_40", tekst::Ponovi("x", 40), tekst::Ponovi("x", 40)},
-                Navod{"41", tekst::Ponovi("x", 41), tekst::Ponovi("x", 40) + "..."},
-                Navod{"sto_hiljada", tekst::Ponovi("x", 100000), tekst::Ponovi("x", 40) + "..."},
+                Navod{"tacno_40", Ponovi("x", 40), Ponovi("x", 40)},
+                Navod{"41", Ponovi("x", 41), Ponovi("x", 40) + "..."},
+                Navod{"sto_hiljada", Ponovi("x", 100000), Ponovi("x", 40) + "..."},
                 // Each byte counts one, however it is written.
-                Navod{"40_izbegnutih", tekst::Ponovi("\x01", 41),
-                      tekst::Ponovi("\\x01", 40) + "..."},
+                Navod{"40_izbegnutih", Ponovi("\x01", 41), Ponovi("\\x01", 40) + "..."},
                 // The 40th and 41st bytes are one character: it goes whole.
-                Navod{"utf8_preseceno", tekst::Ponovi("x", 39) + "\xc5\xa0yz",
-                      tekst::Ponovi("x", 39) + "..."},
-                Navod{"utf8_do_40", tekst::Ponovi("x", 38) + "\xc5\xa0yz",
-                      tekst::Ponovi("x", 38) + "\xc5\xa0..."},
-                Navod{"cetiri_bajta_preseceno", tekst::Ponovi("x", 38) + "\xf0\x9f\x98\x80",
-                      tekst::Ponovi("x", 38) + "..."},
+                Navod{"utf8_preseceno", Ponovi("x", 39) + "\xc5\xa0yz", Ponovi("x", 39) + "..."},
+                Navod{"utf8_do_40", Ponovi("x", 38) + "\xc5\xa0yz",
+                      Ponovi("x", 38) + "\xc5\xa0..."},
+                Navod{"cetiri_bajta_preseceno", Ponovi("x", 38) + "\xf0\x9f\x98\x80",
+                      Ponovi("x", 38) + "..."},
                 // A byte that begins no well-formed character stands alone,
                 // shown and counted as one.
-                Navod{"c0_nije_znak", tekst::Ponovi("x", 39) + "\xc0\x80",
-                      tekst::Ponovi("x", 39) + "\\xc0..."},
-                Navod{"surogat_nije_znak", tekst::Ponovi("x", 38) + "\xed\xa0\x80",
-                      tekst::Ponovi("x", 38) + "\\xed\\xa0..."},
-                Navod{"iznad_10ffff_nije_znak", tekst::Ponovi("x", 37) + "\xf4\x90\x80\x80",
-                      tekst::Ponovi("x", 37) + "\\xf4\\x90\\x80..."},
-                Navod{"nedovrsen_na_40", tekst::Ponovi("x", 39) + "\xe2\x82yz",
-                      tekst::Ponovi("x", 39) + "\\xe2..."},
-                Navod{"nastavak_na_40", tekst::Ponovi("x", 39) + "\x80\x80",
-                      tekst::Ponovi("x", 39) + "\\x80..."},
+                Navod{"c0_nije_znak", Ponovi("x", 39) + "\xc0\x80", Ponovi("x", 39) + "\\xc0..."},
+                Navod{"surogat_nije_znak", Ponovi("x", 38) + "\xed\xa0\x80",
+                      Ponovi("x", 38) + "\\xed\\xa0..."},
+                Navod{"iznad_10ffff_nije_znak", Ponovi("x", 37) + "\xf4\x90\x80\x80",
+                      Ponovi("x", 37) + "\\xf4\\x90\\x80..."},
+                Navod{"nedovrsen_na_40", Ponovi("x", 39) + "\xe2\x82yz",
+                      Ponovi("x", 39) + "\\xe2..."},
+                Navod{"nastavak_na_40", Ponovi("x", 39) + "\x80\x80", Ponovi("x", 39) + "\\x80..."},
                 // An escaped character is not split either.
-                Navod{"skriven_preseceno", tekst::Ponovi("x", 38) + "\xe2\x80\x8b",
-                      tekst::Ponovi("x", 38) + "..."},
-                Navod{"skriven_do_40", tekst::Ponovi("x", 37) + "\xe2\x80\x8byz",
-                      tekst::Ponovi("x", 37) + "\\xe2\\x80\\x8b..."},
-                Navod{"e0_preduga_forma", tekst::Ponovi("x", 38) + "\xe0\x80\x80",
-                      tekst::Ponovi("x", 38) + "\\xe0\\x80..."},
-                Navod{"cetiri_bajta_od_40", tekst::Ponovi("x", 39) + "\xf0\x9f\x98\x80",
-                      tekst::Ponovi("x", 39) + "..."},
+                Navod{"skriven_preseceno", Ponovi("x", 38) + "\xe2\x80\x8b",
+                      Ponovi("x", 38) + "..."},
+                Navod{"skriven_do_40", Ponovi("x", 37) + "\xe2\x80\x8byz",
+                      Ponovi("x", 37) + "\\xe2\\x80\\x8b..."},
+                Navod{"e0_preduga_forma", Ponovi("x", 38) + "\xe0\x80\x80",
+                      Ponovi("x", 38) + "\\xe0\\x80..."},
+                Navod{"cetiri_bajta_od_40", Ponovi("x", 39) + "\xf0\x9f\x98\x80",
+                      Ponovi("x", 39) + "..."},
                 Navod{"e0_najmanji", "\xe0\xa0\x80", "\xe0\xa0\x80"},
                 Navod{"pre_nastavka_slovo",
                       "\xc3"
@@ -304,46 +290,36 @@ INSTANTIATE_TEST_SUITE_P(
                          "\"1\\x1b\""},
                 // At the 40-byte limit: the answer before, the word and the two
                 // together are each cut alone.
-                Slepljen{"celina_tacno_40", "a A " + tekst::Ponovi("0", 39) + "x\n", kUnosPa,
-                         "the price \"x\" is not a number; the speed took \"" +
-                                 tekst::Ponovi("0", 39) + "\" of \"" + tekst::Ponovi("0", 39) +
-                                 "x\""},
-                Slepljen{"celina_41", "a A " + tekst::Ponovi("0", 39) + "xy\n", kUnosPa,
-                         "the price \"xy\" is not a number; the speed took \"" +
-                                 tekst::Ponovi("0", 39) + "\" of \"" + tekst::Ponovi("0", 39) +
-                                 "x...\""},
-                Slepljen{"brzina_tacno_40", "a A " + tekst::Ponovi("0", 40) + "x\n", kUnosPa,
-                         "the price \"x\" is not a number; the speed took \"" +
-                                 tekst::Ponovi("0", 40) + "\" of \"" + tekst::Ponovi("0", 40) +
-                                 "...\""},
-                Slepljen{"brzina_41", "a A " + tekst::Ponovi("0", 41) + "x\n", kUnosPa,
-                         "the price \"x\" is not a number; the speed took \"" +
-                                 tekst::Ponovi("0", 40) + "...\" of \"" + tekst::Ponovi("0", 40) +
-                                 "...\""},
+                Slepljen{"celina_tacno_40", "a A " + Ponovi("0", 39) + "x\n", kUnosPa,
+                         "the price \"x\" is not a number; the speed took \"" + Ponovi("0", 39) +
+                                 "\" of \"" + Ponovi("0", 39) + "x\""},
+                Slepljen{"celina_41", "a A " + Ponovi("0", 39) + "xy\n", kUnosPa,
+                         "the price \"xy\" is not a number; the speed took \"" + Ponovi("0", 39) +
+                                 "\" of \"" + Ponovi("0", 39) + "x...\""},
+                Slepljen{"brzina_tacno_40", "a A " + Ponovi("0", 40) + "x\n", kUnosPa,
+                         "the price \"x\" is not a number; the speed took \"" + Ponovi("0", 40) +
+                                 "\" of \"" + Ponovi("0", 40) + "...\""},
+                Slepljen{"brzina_41", "a A " + Ponovi("0", 41) + "x\n", kUnosPa,
+                         "the price \"x\" is not a number; the speed took \"" + Ponovi("0", 40) +
+                                 "...\" of \"" + Ponovi("0", 40) + "...\""},
                 Slepljen{"duga_brzina_duga_rec",
-                         "a A " + tekst::Ponovi("0", 100000) + "1" + tekst::Ponovi("y", 100) + "\n",
-                         kUnosPa,
-                         "the price \"" + tekst::Ponovi("y", 40) +
-                                 "...\" is not a number; the speed took \"" +
-                                 tekst::Ponovi("0", 40) + "...\" of \"" + tekst::Ponovi("0", 40) +
-                                 "...\""},
-                Slepljen{"znak_na_spoju_ceo", "a A " + tekst::Ponovi("0", 38) + "\xc5\xa0\n",
-                         kUnosPa,
+                         "a A " + Ponovi("0", 100000) + "1" + Ponovi("y", 100) + "\n", kUnosPa,
+                         "the price \"" + Ponovi("y", 40) +
+                                 "...\" is not a number; the speed took \"" + Ponovi("0", 40) +
+                                 "...\" of \"" + Ponovi("0", 40) + "...\""},
+                Slepljen{"znak_na_spoju_ceo", "a A " + Ponovi("0", 38) + "\xc5\xa0\n", kUnosPa,
                          "the price \"\xc5\xa0\" is not a number; the speed took \"" +
-                                 tekst::Ponovi("0", 38) + "\" of \"" + tekst::Ponovi("0", 38) +
-                                 "\xc5\xa0\""},
-                Slepljen{"znak_na_spoju_presecen", "a A " + tekst::Ponovi("0", 39) + "\xc5\xa0\n",
-                         kUnosPa,
+                                 Ponovi("0", 38) + "\" of \"" + Ponovi("0", 38) + "\xc5\xa0\""},
+                Slepljen{"znak_na_spoju_presecen", "a A " + Ponovi("0", 39) + "\xc5\xa0\n", kUnosPa,
                          "the price \"\xc5\xa0\" is not a number; the speed took \"" +
-                                 tekst::Ponovi("0", 39) + "\" of \"" + tekst::Ponovi("0", 39) +
-                                 "...\""},
+                                 Ponovi("0", 39) + "\" of \"" + Ponovi("0", 39) + "...\""},
                 // Whitespace between: the line names the word alone.
                 Slepljen{"razmak_brzina", "a A 1 O\n", kUnosPa, "the price \"O\" is not a number"},
                 Slepljen{"tab_brzina", "a A 1\tO\n", kUnosPa, "the price \"O\" is not a number"},
                 Slepljen{"red_brzina", "a A 1\nO\n", kUnosPa, "the price \"O\" is not a number"},
                 Slepljen{"razmak_izbor", "c x\n", kBrisanjePa,
                          "the record number \"x\" is not a whole number"},
-                Slepljen{"razmak_duga_brzina", "a A " + tekst::Ponovi("0", 41) + " x\n", kUnosPa,
+                Slepljen{"razmak_duga_brzina", "a A " + Ponovi("0", 41) + " x\n", kUnosPa,
                          "the price \"x\" is not a number"}),
         [](const testing::TestParamInfo<Slepljen> &i) { return std::string(i.param.ime); });
 
@@ -351,9 +327,9 @@ INSTANTIATE_TEST_SUITE_P(
 // buffer long before the answer failed.
 TEST(NavodReci, DugaCenaOdPrvihUzetihBajtova)
 {
-	std::string cifre = tekst::Ponovi("1", 70000);
+	std::string cifre = Ponovi("1", 70000);
 	EXPECT_EQ(Izlaz("a A 1 " + cifre + "e\nb\ne\n",
-	                "procesori: the price \"" + tekst::Ponovi("1", 40) +
+	                "procesori: the price \"" + Ponovi("1", 40) +
 	                        "...\" is not a number; the dialogue ends\n"),
 	          kUnosPa);
 }

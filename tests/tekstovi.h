@@ -96,6 +96,13 @@ inline std::string Ponovi(const std::string &s, size_t n)
 	return r;
 }
 
+// What a dialogue writes up to the menu after n entries: the menu, then each
+// entry's questions, an empty line and the menu again.
+inline std::string PosleUnosa(size_t n)
+{
+	return kMeni + Ponovi(kPitanja + "\n" + kMeni, n);
+}
+
 // The answers that enter n records, a line each: the i-th, from 0, named ime
 // followed by i, with speed brzina(i) and the price cena.
 template <class F>
