@@ -71,7 +71,13 @@ Ishod Jednom(const Komanda &komanda, const std::string &ulaz,
 	o.putanjaUlaza = ulaz;
 	o.putanjaIzlaza = izlaz;
 	o.sekundi = 600;
-	Ishod r = Pokreni(komanda, "", o);
+	Ishod r;
+	try {
+		r = Pokreni(komanda, "", o);
+	} catch (const Ubijen &u) {
+		std::fprintf(stderr, "mera: %s on %s\n", u.what(), ulaz.c_str());
+		std::exit(1);
+	}
 	if (r.status != 0) {
 		std::fprintf(stderr, "mera: %s failed on %s: %s\n", komanda[0].c_str(),
 		             ulaz.c_str(), r.greske.c_str());

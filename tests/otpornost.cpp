@@ -345,6 +345,9 @@ TEST(VelikiUlaz, ImeOd64MiBZadrzavaPrvih255Bajtova)
 #endif
 }
 
+// A chain of 200,000 records, the smallest that shows a walk by recursion:
+// at the 48 bytes or more a call takes, its stack would pass the 8 MiB the
+// program is given by default, where a loop's stays where it was.
 TEST(VelikiUlaz, DvestaHiljadaZapisaDvaBrisanjaPaPregled)
 {
 	const int n = 200000;
@@ -369,8 +372,11 @@ TEST(VelikiUlaz, DvestaHiljadaZapisaDvaBrisanjaPaPregled)
 
 // Every entry deleted right after it is made: each record and its name are
 // freed at once, so that however many were made, memory stays as it was.
-// The input is a file, so that the test's own copy of it is gone before the
-// child is made (whose peak counts what it shared of the test's memory).
+// 200,000 entries, a round number past the 175,000 in which a record's 96
+// bytes alone, never given back, would pass the 16 MiB that ProveriVrh
+// allows.  The input is a
+// file, so that the test's own copy of it is gone before the child is made
+// (whose peak counts what it shared of the test's memory).
 TEST(VelikiUlaz, DvestaHiljadaUnosaSvakiOdmahObrisan)
 {
 	const int n = 200000;
@@ -398,7 +404,8 @@ TEST(VelikiUlaz, DvestaHiljadaUnosaSvakiOdmahObrisan)
 // An address space that runs out in the middle of a long session, for a
 // record or for its name, at every size from 3,000 to 12,000 KiB in steps of
 // 300: the dialogue ends at that entry, saying memory ran out, never with an
-// abort.
+// abort.  20,000 entries take some 7 MiB of records and names, enough to
+// outgrow every one of those spaces after what the program starts with.
 TEST(KvarAlokacije, MaloAdresaUDugojSesiji)
 {
 #ifdef PROCESORI_SANITIZE
@@ -563,6 +570,27 @@ TEST(Cev, SvakoPitanjeStizePreOdgovora)
 	EXPECT_EQ(Cekaj(kMeni), RedZapisa(1, "Alfa", 2200, "99.5") + "\n" + kMeni);
 	Posalji("e\n");
 	EXPECT_EQ(SacekajKraj(d).status, 0);
+}
+
+// A child still running at its limit is killed, and the run ends in one
+// failure that says so: the limit, how long it ran and the bytes it wrote
+// (a million and more, to show their commas), with no check of an output
+// cut short after it.
+TEST(Pokretanje, UbijenoDeteKazeRokIKolikoJeNapisalo)
+{
+	Opcije o;
+	o.sekundi = 1;
+	o.argumenti = {"-c", "head -c 1234567 /dev/zero; exec sleep 60"};
+	try {
+		Pokreni({"/bin/sh"}, "", o);
+		ADD_FAILURE() << "not killed";
+	} catch (const Ubijen &u) {
+		std::string s = u.what();
+		EXPECT_EQ(s.substr(0, 21), "/bin/sh killed after ") << s;
+		EXPECT_NE(s.find(" s (the limit is 1 s); it had written 1,234,567 bytes"),
+		          std::string::npos)
+		        << s;
+	}
 }
 
 } // namespace

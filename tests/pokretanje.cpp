@@ -122,6 +122,29 @@ int Rodi(const std::vector<std::string> &komanda, const std::vector<std::string>
 	_exit(n == sizeof greska ? 127 : 126);
 }
 
+// n with a comma between each three digits, as 37,376,349.
+std::string SaZarezima(size_t n)
+{
+	std::string s = std::to_string(n);
+	for (size_t i = s.size(); i > 3; i -= 3)
+		s.insert(i - 3, ",");
+	return s;
+}
+
+// What a child killed at its limit of sekundi, started at pocetak, is
+// reported by: the limit, the time it ran and the bytes it had written to
+// stdout (collected, or in the file it wrote).
+Ubijen Ubijeno(const std::string &ime, int sekundi, std::chrono::steady_clock::time_point pocetak,
+               size_t zapisano)
+{
+	double trajalo =
+	        std::chrono::duration<double>(std::chrono::steady_clock::now() - pocetak).count();
+	char s[64];
+	std::snprintf(s, sizeof s, "%.1f s", trajalo);
+	return Ubijen(ime + " killed after " + s + " (the limit is " + std::to_string(sekundi) +
+	              " s); it had written " + SaZarezima(zapisano) + " bytes");
+}
+
 void Zabelezi(int st, const rusage &ru, Ishod &ishod)
 {
 	if (WIFEXITED(st))
@@ -294,7 +317,7 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 	int greske = err[0];
 
 	size_t poslato = 0;
-	bool gotov = false;
+	bool gotov = false, ubijen = false;
 	auto pocetak = std::chrono::steady_clock::now();
 	auto rok = pocetak + std::chrono::seconds(opcije.sekundi);
 	auto citanje = pocetak + std::chrono::milliseconds(opcije.citanjePosle);
@@ -306,7 +329,7 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 		                      .count();
 		if (ostalo <= 0) {
 			kill(pid, SIGKILL);
-			ishod.istekao = true;
+			ubijen = true;
 			SacekajDete(pid, ishod, true);
 			break;
 		}
@@ -338,6 +361,13 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 	if (datoteka >= 0)
 		ishod.procitano = static_cast<long>(lseek(datoteka, 0, SEEK_CUR));
 	Zatvori(datoteka);
+	if (ubijen) {
+		std::error_code e;
+		size_t zapisano = opcije.putanjaIzlaza.empty()
+		                          ? ishod.izlaz.size()
+		                          : std::filesystem::file_size(opcije.putanjaIzlaza, e);
+		throw Ubijeno(komanda.back(), opcije.sekundi, pocetak, e ? 0 : zapisano);
+	}
 	return ishod;
 }
 
@@ -345,7 +375,9 @@ Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz, int izlaz, bo
 {
 	signal(SIGPIPE, SIG_IGN);
 	Dijalog d;
-	d.rok = std::chrono::steady_clock::now() + std::chrono::seconds(kRok);
+	d.ime = komanda.back();
+	d.pocetak = std::chrono::steady_clock::now();
+	d.rok = d.pocetak + std::chrono::seconds(kRok);
 	int in[2] = {ulaz, -1}, out[2] = {-1, izlaz}, err[2] = {-1, -1};
 	bool ok = (ulaz >= 0 || pipe(in) == 0) && (izlaz >= 0 || pipe(out) == 0) && pipe(err) == 0;
 	std::string zasto = ok ? "" : std::string("pipe: ") + std::strerror(errno);
@@ -393,13 +425,14 @@ Ishod SacekajKraj(Dijalog &d)
 {
 	Zatvori(d.ka);
 	Ishod ishod;
+	bool ubijen = false;
 	// The child is read while it runs, so that a full pipe cannot hold it,
 	// and killed at the exchange's deadline.
 	while (d.pid > 0 && !SacekajDete(d.pid, ishod, false)) {
 		int ostalo = Ostalo(d.rok);
 		if (ostalo <= 0) {
 			kill(d.pid, SIGKILL);
-			ishod.istekao = true;
+			ubijen = true;
 			SacekajDete(d.pid, ishod, true);
 			break;
 		}
@@ -414,12 +447,14 @@ Ishod SacekajKraj(Dijalog &d)
 	d.pid = -1;
 	Isprazni(d.od, ishod.izlaz);
 	Isprazni(d.greske, ishod.greske);
+	if (ubijen)
+		throw Ubijeno(d.ime, kRok, d.pocetak, ishod.izlaz.size());
 	return ishod;
 }
 
 Dijalog::Dijalog(Dijalog &&d) noexcept
     : pid(std::exchange(d.pid, -1)), ka(std::exchange(d.ka, -1)), od(std::exchange(d.od, -1)),
-      greske(std::exchange(d.greske, -1)), rok(d.rok)
+      greske(std::exchange(d.greske, -1)), ime(std::move(d.ime)), pocetak(d.pocetak), rok(d.rok)
 {
 }
 

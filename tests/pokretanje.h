@@ -4,25 +4,34 @@
 #define POKRETANJE_H
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-// How long a test may take, in seconds, as ctest is told; a child is killed
-// as hung after half of it, so that the test itself says what hung.
+// How long a child may run, in seconds, before it is taken for hung and
+// killed: as long as ctest gives the test itself, so that the harness is
+// never the stricter clock.  Only a hang reaches it.
 #ifndef PROCESORI_ROK
 #define PROCESORI_ROK 1200
 #endif
-constexpr int kRok = PROCESORI_ROK / 2;
+constexpr int kRok = PROCESORI_ROK;
+
+// Thrown by Pokreni and SacekajKraj for a child they killed at its limit:
+// what() names the limit, the time it ran and what it had written.  A test
+// ends there, with that one failure, and none of its checks on an output cut
+// short.
+struct Ubijen : std::runtime_error {
+	using std::runtime_error::runtime_error;
+};
 
 struct Ishod {
-	std::string izlaz;    // everything the child wrote to stdout
-	std::string greske;   // everything it wrote to stderr
-	int status = -1;      // exit status, or -1 when it did not exit normally
-	int signal = 0;       // the signal that ended it, if one did
-	double cpu = 0;       // seconds of CPU, user and system, of the child
-	long kib = 0;         // the child's peak resident memory
-	bool istekao = false; // killed at the deadline
-	long procitano = -1;  // where a file given as stdin was left at the end
+	std::string izlaz;   // everything the child wrote to stdout
+	std::string greske;  // everything it wrote to stderr
+	int status = -1;     // exit status, or -1 when it did not exit normally
+	int signal = 0;      // the signal that ended it, if one did
+	double cpu = 0;      // seconds of CPU, user and system, of the child
+	long kib = 0;        // the child's peak resident memory
+	long procitano = -1; // where a file given as stdin was left at the end
 };
 
 struct Opcije {
@@ -40,7 +49,7 @@ struct Opcije {
 	int citanjePosle = 0;            // ms before the child's stdout is first read
 	bool bezSigpipe = false;         // the child starts with SIGPIPE ignored
 	long kibAdresa = 0;              // the child's address space in KiB, when not 0
-	int sekundi = kRok;              // then the child is killed as hung
+	int sekundi = kRok;              // then the child is killed as hung (Ubijen)
 };
 
 // Runs komanda (the program's path, then any arguments of its own; an
@@ -58,10 +67,12 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 // stderr, when it could not be started.
 struct Dijalog {
 	int pid = -1;
-	int ka = -1;                               // write end of the child's stdin
-	int od = -1;                               // read end of the child's stdout
-	int greske = -1;                           // read end of the child's stderr
-	std::chrono::steady_clock::time_point rok; // the whole exchange's deadline, kRok on
+	int ka = -1;                                   // write end of the child's stdin
+	int od = -1;                                   // read end of the child's stdout
+	int greske = -1;                               // read end of the child's stderr
+	std::string ime;                               // the program, as a kill names it
+	std::chrono::steady_clock::time_point pocetak; // when the child was started
+	std::chrono::steady_clock::time_point rok;     // the whole exchange's deadline, kRok on
 
 	Dijalog() = default;
 	Dijalog(Dijalog &&d) noexcept;
@@ -76,7 +87,7 @@ Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz = -1, int izla
 // false in ok when the child closed or time ran out.
 std::string CitajDo(Dijalog &d, const std::string &kraj, bool &ok, int ms = kRok * 1000);
 // Closes the child's stdin and waits for it, reading what it writes, until the
-// exchange's deadline, when it is killed (istekao).
+// exchange's deadline, when it is killed (Ubijen).
 Ishod SacekajKraj(Dijalog &d);
 
 // Reads a whole file; empty when it cannot be read.
