@@ -10,11 +10,50 @@ endif()
 set(PROCESORI_MUSL_TRIPLE "${CMAKE_LIBRARY_ARCHITECTURE}" CACHE STRING
     "The GNU triple whose -musl folders hold musl's headers and libraries")
 string(REGEX REPLACE "-gnu$" "-musl" musl "${PROCESORI_MUSL_TRIPLE}")
-set(MUSL_INCLUDE /usr/include/${musl})
-set(MUSL_LIB /usr/lib/${musl})
-if(NOT EXISTS ${MUSL_LIB}/libc.a OR NOT EXISTS ${MUSL_LIB}/rcrt1.o)
-  message(FATAL_ERROR "musl for ${musl} is not there (${MUSL_LIB}): install Debian's musl-dev")
+
+# Where musl's headers and libraries are, found the ways distributions lay
+# them: Debian's folders named for the triple (musl-dev, musl-dev:ARCH); the
+# specs file that a musl-gcc on PATH passes to gcc (Arch's and Fedora's musl
+# packages, musl's own install); or the compiler's own C library on a musl
+# system (Alpine).  MUSL_INCLUDE and MUSL_LIB given to CMake are taken as
+# they are.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE masina
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+find_program(MUSL_GCC musl-gcc)
+if(MUSL_INCLUDE AND MUSL_LIB)
+  set(odakle "as given")
+elseif(EXISTS /usr/lib/${musl}/libc.a)
+  set(MUSL_INCLUDE /usr/include/${musl})
+  set(MUSL_LIB /usr/lib/${musl})
+  set(odakle "Debian's folders for ${musl}")
+elseif(masina MATCHES "-musl" AND NOT CMAKE_CROSSCOMPILING)
+  set(MUSL_INCLUDE /usr/include)
+  set(MUSL_LIB /usr/lib)
+  set(odakle "the compiler's own C library (${masina})")
+elseif(MUSL_GCC AND NOT CMAKE_CROSSCOMPILING)
+  # The wrapper names its specs file; the specs name the folders, as
+  # "-isystem INCLUDE" and "-LLIB".
+  file(READ ${MUSL_GCC} omotac)
+  string(REGEX MATCH "-specs[ =]\"?([^\" \n]+)" specs "${omotac}")
+  set(specs "${CMAKE_MATCH_1}")
+  if(EXISTS "${specs}")
+    file(READ "${specs}" tekst)
+    string(REGEX MATCH "-isystem +([^ \n%]+)" x "${tekst}")
+    set(MUSL_INCLUDE "${CMAKE_MATCH_1}")
+    string(REGEX MATCH "-L *([^ \n%]+)" x "${tekst}")
+    set(MUSL_LIB "${CMAKE_MATCH_1}")
+    set(odakle "${specs}, which ${MUSL_GCC} names")
+  endif()
 endif()
+if(NOT EXISTS "${MUSL_LIB}/libc.a" OR NOT EXISTS "${MUSL_LIB}/rcrt1.o" OR
+   NOT EXISTS "${MUSL_INCLUDE}/stdio.h")
+  message(FATAL_ERROR
+    "musl for ${musl} is not there (no libc.a and rcrt1.o in '${MUSL_LIB}', or no stdio.h in "
+    "'${MUSL_INCLUDE}'). Install musl's headers and static library: on Debian or Ubuntu "
+    "musl-dev (musl-dev:ARCH for another architecture); on Fedora musl-gcc, "
+    "musl-devel and musl-libc-static; on Arch musl; on Alpine g++ and musl-dev. Or name the folders: -DMUSL_INCLUDE=DIR -DMUSL_LIB=DIR.")
+endif()
+message(STATUS "musl: ${MUSL_INCLUDE} and ${MUSL_LIB}, from ${odakle}")
 
 # The compiler's own folders, as it names them: libstdc++'s headers, and its
 # own (stddef.h and the like); never the C library's in /usr/include.

@@ -30,7 +30,9 @@ struct Zapis {
 class Odgovori
 {
 public:
-	explicit Odgovori(const std::string &ulaz) : s(ulaz)
+	// A UTF-8 byte-order mark at the very start is no part of the input.
+	explicit Odgovori(const std::string &ulaz)
+	    : s(ulaz.compare(0, 3, "\xEF\xBB\xBF") == 0 ? ulaz.substr(3) : ulaz)
 	{
 	}
 

@@ -302,6 +302,24 @@ size_t Zapisi(char *buf, const Decimale &d, bool minus, int64_t stepen)
 
 } // namespace
 
+namespace
+{
+
+// Input that a UTF-16 mark begins is text of two bytes a character, which no
+// answer reads: the dialogue ends at the menu, saying how to save it instead.
+bool OdbijUtf16(Citac &c)
+{
+	char tekst[Citac::kRazlog + 1];
+	Red razlog(tekst);
+	razlog.Nadovezi("the input is ")
+	        .Nadovezi(c.konzola.Utf16())
+	        .Nadovezi(" text; save it as UTF-8 or ANSI");
+	c.Pala(razlog.Pocetak(), razlog.Duzina());
+	return false;
+}
+
+} // namespace
+
 void Citac::Pala(const char *s, size_t duzina)
 {
 	if (konzola.Dobra()) {
@@ -321,6 +339,8 @@ bool CitajIzbor(Citac &c, char &izbor)
 		c.konzola.Pala();
 		return false;
 	}
+	if (c.konzola.Utf16() != nullptr)
+		return OdbijUtf16(c);
 	o.Uzmi(b);
 	izbor = static_cast<char>(b);
 	return o.Procitan();

@@ -177,8 +177,8 @@ int Prijavi(std::string_view sta, int greska)
 } // namespace
 
 Konzola::Konzola(int ulaz, int izlaz)
-    : ulaz(ulaz), izlaz(izlaz), od(0), dokle(0), iza(0), preko(0), kraj(false), pala(false),
-      bezMemorije(false), greskaPisanja(0), greskaCitanja(0)
+    : ulaz(ulaz), izlaz(izlaz), od(0), dokle(0), iza(0), preko(0), kraj(false), pocetak(true),
+      utf16(nullptr), pala(false), bezMemorije(false), greskaPisanja(0), greskaCitanja(0)
 {
 	sistem::PripremiUlaz(ulaz);
 }
@@ -189,21 +189,76 @@ Konzola::Konzola(int ulaz, int izlaz)
 int Konzola::Dopuni()
 {
 	od = dokle = 0;
-	while (!kraj) {
-		long n = CitajUporno(ulaz, buf, sizeof buf);
-		if (n < 0)
-			greskaCitanja = errno != 0 ? errno : EIO;
-		if (n <= 0) {
-			kraj = true;
-			break;
-		}
-		dokle = sistem::BajtovaUlaza(buf, static_cast<size_t>(n));
-		iza = static_cast<size_t>(n) - dokle;
-		kraj = iza > 0;
-		if (dokle > 0)
-			return static_cast<unsigned char>(buf[0]);
+	while (!kraj && Citaj()) {
+		if (pocetak)
+			CitajOznaku();
+		if (od < dokle)
+			return static_cast<unsigned char>(buf[od]);
 	}
 	return -1;
+}
+
+// Reads what input is ready into the buffer after its dokle bytes, waiting
+// for some; false, with nothing added, at the end of input or on a read error.
+bool Konzola::Citaj()
+{
+	long n = CitajUporno(ulaz, buf + dokle, sizeof buf - dokle);
+	if (n < 0)
+		greskaCitanja = errno != 0 ? errno : EIO;
+	if (n <= 0) {
+		kraj = true;
+		return false;
+	}
+	size_t ulaza = sistem::BajtovaUlaza(buf + dokle, static_cast<size_t>(n));
+	iza = static_cast<size_t>(n) - ulaza;
+	kraj = iza > 0;
+	dokle += ulaza;
+	return true;
+}
+
+namespace
+{
+
+// The byte-order marks an input may begin with, and for a UTF-16 one the
+// encoding's name.  Their first bytes differ.
+struct Oznaka {
+	const char *bajti;
+	size_t n;
+	const char *utf16;
+};
+constexpr Oznaka kOznake[] = {
+        {"\xEF\xBB\xBF", 3, nullptr},
+        {"\xFF\xFE", 2, "UTF-16LE"},
+        {"\xFE\xFF", 2, "UTF-16BE"},
+};
+
+// The mark whose start, or whole, the n bytes of s are; nullptr for none.
+const Oznaka *NadjiOznaku(const char *s, size_t n)
+{
+	for (const Oznaka &o : kOznake)
+		if (std::memcmp(s, o.bajti, n < o.n ? n : o.n) == 0)
+			return &o;
+	return nullptr;
+}
+
+} // namespace
+
+// At the input's start, with its first bytes read: reads on while they are
+// only part of a byte-order mark (a pipe may give one byte at a time), then
+// skips a UTF-8 mark, which editors put before text, and notes a UTF-16 one.
+// Other first bytes are input as they are.
+void Konzola::CitajOznaku()
+{
+	pocetak = false;
+	const Oznaka *o = NadjiOznaku(buf, dokle);
+	while (o != nullptr && dokle < o->n && !kraj && Citaj())
+		o = NadjiOznaku(buf, dokle);
+	if (o == nullptr || dokle < o->n)
+		return;
+	if (o->utf16 != nullptr)
+		utf16 = o->utf16;
+	else
+		od = o->n;
 }
 
 // The bytes past the buffer are read to a place of the caller's, and kept

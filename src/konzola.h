@@ -56,6 +56,13 @@ public:
 	{
 		od += n;
 	}
+	// The encoding the input's first bytes mark it as, "UTF-16LE" or
+	// "UTF-16BE", which the dialogue cannot read; nullptr otherwise.  Known
+	// once the first byte has been seen; a UTF-8 mark there is skipped.
+	const char *Utf16() const
+	{
+		return utf16;
+	}
 	// True while answers may still be read.
 	bool Dobra() const
 	{
@@ -91,6 +98,8 @@ public:
 
 private:
 	int Dopuni();
+	bool Citaj();
+	void CitajOznaku();
 
 	int ulaz;
 	int izlaz;
@@ -99,6 +108,8 @@ private:
 	size_t iza;        // bytes read past dokle that are not input (Windows' Ctrl-Z)
 	size_t preko;      // bytes read by Jos, past the buffer
 	bool kraj;         // nothing more comes from the descriptor
+	bool pocetak;      // nothing has been read yet
+	const char *utf16; // the UTF-16 encoding the input's start marks, if any
 	bool pala;         // an answer did not read, or the dialogue was stopped
 	bool bezMemorije;  // storage ran out
 	int greskaPisanja; // error number of the write that failed

@@ -505,6 +505,45 @@ TEST(NeuspehKanala, GreskaPisanjaPreGreskeCitanja)
 	EXPECT_EQ(r.greske, "procesori: write error: Broken pipe\n");
 }
 
+// A byte-order mark cut by the reads, as a pipe can give it a byte at a
+// time: stdin a socket that keeps each write a message apart, one byte
+// each, so that every read of the program takes one byte.  The UTF-8 mark
+// is skipped all the same, and a UTF-16 one ends the dialogue all the same.
+TEST(Oznaka, PoJedanBajtPoCitanju)
+{
+	struct Slucaj {
+		std::string ulaz, izlaz, greske;
+	} slucajevi[] = {
+	        {"\xEF\xBB\xBF"
+	         "a A 1 2\nb\ne\n",
+	         kUnosPa + RedZapisa(1, "A", 1, "2") + "\n" + kMeni, ""},
+	        {"\xEF\xBB"
+	         "a",
+	         kMeni, ""},
+	        {std::string("\xFF\xFE"
+	                     "a\0",
+	                     4),
+	         kMeni, "procesori: the input is UTF-16LE text; save it as UTF-8 or ANSI\n"},
+	        {std::string("\xFE\xFF\0a", 4), kMeni,
+	         "procesori: the input is UTF-16BE text; save it as UTF-8 or ANSI\n"},
+	};
+	for (const Slucaj &s : slucajevi) {
+		SCOPED_TRACE(s.ulaz);
+		Par par;
+		ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, par.fd), 0);
+		Dijalog d = Zapocni(kProgram, par.fd[1]);
+		ASSERT_GT(d.pid, 0);
+		par.Zatvori(1);
+		for (char b : s.ulaz)
+			ASSERT_EQ(write(par.fd[0], &b, 1), 1);
+		par.Zatvori(0);
+		Ishod r = SacekajKraj(d);
+		EXPECT_EQ(r.izlaz, s.izlaz);
+		EXPECT_EQ(r.greske, s.greske);
+		EXPECT_EQ(r.status, s.greske.empty() ? 0 : 1);
+	}
+}
+
 // Every line goes out as one write of its own, flushed as it ends: on a
 // socket that keeps each write a message apart, each message is one line.
 TEST(Izlaz, SvakiRedJeJedanUpis)

@@ -6,9 +6,14 @@
 # swapped, true and false swapped, a statement removed.  Prints each one as
 # caught, missed or not building, then the counts.  A missed one is either a
 # missing row or a change that nothing can see, which only reading it tells.
+# The copy holds the tracked files alone and its one build (some 70 MB); it
+# is removed at the end, on an error or an interrupt (Ctrl-C, SIGTERM) too.
+# Each fault is a rebuild and a run of the whole suite: some 50 s a fault
+# here, on 15 cores; a test is given 60 s, since nothing else loads the
+# machine and a fault that hangs must not cost the 300 s of a normal run.
 #
 #	python3 tests/mutanti.py [SEED [N]]
-import glob, json, os, random, re, subprocess, sys, tempfile
+import glob, os, random, re, shutil, signal, subprocess, sys, tempfile, time
 
 KINDS = {'<': '<=', '<=': '<', '>': '>=', '>=': '>', '==': '!=', '!=': '=='}
 NOT_STATEMENTS = ('return', 'constexpr', 'static', 'const ', 'int ', 'size_t ', 'char ', 'long ',
@@ -68,16 +73,30 @@ def main():
     everything = sites(root)
     drawn = random.sample(everything, min(n, len(everything)))
     copy = tempfile.mkdtemp(prefix='mutanti-')
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit('mutanti: stopped'))
+    try:
+        plant(root, copy, drawn, len(everything))
+    except KeyboardInterrupt:
+        sys.exit('mutanti: stopped')
+    finally:
+        shutil.rmtree(copy, ignore_errors=True)
+
+
+# Lays the tracked files of root in copy, builds and tests them as they are,
+# then each fault of drawn in turn.
+def plant(root, copy, drawn, sites_n):
     files = subprocess.run('git ls-files -co --exclude-standard', shell=True, cwd=root,
                            capture_output=True, text=True).stdout.split()
     subprocess.run(['tar', '-cf', copy + '/t.tar', *files], cwd=root, check=True)
     subprocess.run(['tar', '-xf', 't.tar'], cwd=copy, check=True)
     jobs = str(os.cpu_count() or 2)
     build = 'cmake --build --preset default -j' + jobs
-    test = 'ctest --preset default -j' + jobs + ' --timeout 90'
-    if run('cmake --preset default', copy) or run(build, copy) or run(test, copy):
-        sys.exit('mutanti: the scratch copy in ' + copy + ' does not build and pass as it is')
+    test = 'ctest --preset default -j' + jobs
+    if (run('cmake --preset default -DPROCESORI_ROK=60', copy) or run(build, copy) or
+            run(test, copy)):
+        sys.exit('mutanti: the tree does not build and pass as it is')
     counts = {'caught': 0, 'MISSED': 0, 'does not build': 0}
+    start = time.monotonic()
     for k, (f, line, old, new) in enumerate(drawn):
         path = os.path.join(copy, f)
         text = open(path).read()
@@ -90,9 +109,9 @@ def main():
             open(path, 'w').write(text)
         counts[what] += 1
         print(f'#{k} {what}: {f}:{line + 1}: {old.strip()!r} -> {new.strip()!r}', flush=True)
-    print(f'{len(everything)} sites, {len(drawn)} drawn: ' +
-          ', '.join(f'{v} {k}' for k, v in counts.items()))
-    print('the scratch copy: ' + copy)
+    print(f'{sites_n} sites, {len(drawn)} drawn: ' +
+          ', '.join(f'{v} {k}' for k, v in counts.items()) +
+          f'; {(time.monotonic() - start) / max(len(drawn), 1):.0f} s a fault')
 
 
 main()

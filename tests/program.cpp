@@ -407,7 +407,55 @@ INSTANTIATE_TEST_SUITE_P(
                                         "...\" is not a number; the dialogue ends\n"},
                         Ostatak{"kraj_ulaza", "a A 1 2\n \n", 10},
                         // Far past the first buffer of input.
-                        Ostatak{"daleko", std::string(100000, ' ') + "eREST", 100001}),
+                        Ostatak{"daleko", std::string(100000, ' ') + "eREST", 100001},
+                        // A UTF-8 byte-order mark that begins the input is
+                        // taken, and is no answer; a UTF-16 one is not
+                        // taken, and ends the dialogue before any answer.
+                        Ostatak{"oznaka_utf8",
+                                "\xEF\xBB\xBF"
+                                "e REST",
+                                4},
+                        Ostatak{"samo_oznaka_utf8", "\xEF\xBB\xBF", 3},
+                        Ostatak{"oznaka_utf16le",
+                                std::string("\xFF\xFE"
+                                            "e\0 \0",
+                                            6),
+                                0,
+                                "procesori: the input is UTF-16LE text; save it as UTF-8 "
+                                "or ANSI\n"},
+                        Ostatak{"oznaka_utf16be", std::string("\xFE\xFF\0e\0 ", 6), 0,
+                                "procesori: the input is UTF-16BE text; save it as UTF-8 "
+                                "or ANSI\n"},
+                        // UTF-16BE's mark followed by a character past U+00FF.
+                        Ostatak{"oznaka_utf16be_pa_s", std::string("\xFE\xFF\x01\x61", 4), 0,
+                                "procesori: the input is UTF-16BE text; save it as UTF-8 "
+                                "or ANSI\n"},
+                        // Part of a mark is a menu letter, which leaves.
+                        Ostatak{"pola_oznake",
+                                "\xEF\xBB"
+                                "e",
+                                1},
+                        Ostatak{"pola_oznake_utf16",
+                                "\xFF"
+                                "e",
+                                1},
+                        // A mark anywhere after the first byte is what it is:
+                        // its first byte a letter that leaves.
+                        Ostatak{"oznaka_posle_razmaka",
+                                " \xEF\xBB\xBF"
+                                "a",
+                                2},
+                        Ostatak{"utf16_posle_razmaka", "\n\xFF\xFE", 2},
+                        Ostatak{"oznaka_posle_unosa",
+                                "a A 1 2\n\xEF\xBB\xBF"
+                                "b",
+                                9},
+                        // or at the start of the second read, past the
+                        // 65,536 bytes of the first.
+                        Ostatak{"oznaka_u_drugom_citanju",
+                                std::string(65536, ' ') + "\xEF\xBB\xBF"
+                                                          "a",
+                                65537}),
         [](const testing::TestParamInfo<Ostatak> &i) { return std::string(i.param.ime); });
 
 // A failed word is quoted alike wherever a read of a file ended in it: what
