@@ -61,6 +61,12 @@ void Popuni(Citac &c, Procesor *r)
 		r->PostaviCenu(static_cast<float>(cena));
 }
 
+// How many steps a walk from position od to position dokle takes.
+int32_t Udaljenost(int32_t od, int32_t dokle)
+{
+	return od < dokle ? dokle - od : od - dokle;
+}
+
 constexpr int kBajt = 256; // values of one byte of a speed
 
 // Moves the n records of od to kuda in ascending order of the byte of their
@@ -95,6 +101,9 @@ struct Skladiste {
 	char naziv[Procesor::kNaziv];        // the head's name
 	Procesor *poredak[Procesor::kMesta]; // the head's speed table
 	Procesor *pola[Procesor::kMesta];    // the records between the listing's two passes
+	Procesor *kursor = nullptr; // the record at position kursorNa, where the last deletion was;
+	int32_t kursorNa = 0;       // nullptr before any, and after one at the end
+	int64_t koraci = 0;         // steps every walk to a position has taken
 };
 
 // A head (no predecessor) makes the storage of its catalogue, which holds its
@@ -158,20 +167,43 @@ void Procesor::Odvoji()
 		prethodni->sledeci = sledeci;
 }
 
-// The record at position redniBroj, walked to from the nearer end; on the
-// head, and assumes 1 <= redniBroj <= broj.
+// The record at position redniBroj, walked to from the nearest of the first
+// record, the last and the one where the last deletion was; on the head, and
+// assumes 1 <= redniBroj <= broj.
 Procesor *Procesor::Na(int32_t redniBroj)
 {
+	Skladiste *s = skladiste;
 	Procesor *r = sledeci;
-	if (redniBroj - 1 <= broj - redniBroj) {
-		for (int32_t i = 1; i < redniBroj; i++)
-			r = r->sledeci;
-	} else {
+	int32_t na = 1;
+	if (broj - redniBroj < redniBroj - na) {
 		r = poslednji;
-		for (int32_t i = broj; i > redniBroj; i--)
-			r = r->prethodni;
+		na = broj;
 	}
+	if (s->kursor != nullptr &&
+	    Udaljenost(s->kursorNa, redniBroj) < Udaljenost(na, redniBroj)) {
+		r = s->kursor;
+		na = s->kursorNa;
+	}
+	s->koraci += Udaljenost(na, redniBroj);
+	for (; na < redniBroj; na++)
+		r = r->sledeci;
+	for (; na > redniBroj; na--)
+		r = r->prethodni;
 	return r;
+}
+
+// Notes where record r, just unlinked from position redniBroj, leaves the
+// chain: its successor now stands there; none when r was the last, where the
+// last record is as near.  r keeps its own links.
+void Procesor::Zapamti(const Procesor *r, int32_t redniBroj)
+{
+	skladiste->kursor = r->sledeci;
+	skladiste->kursorNa = redniBroj;
+}
+
+int64_t Procesor::Koraci() const
+{
+	return skladiste->koraci;
 }
 
 // Adds a record at the end of the chain and counts it; on the head only.
@@ -217,6 +249,7 @@ void Procesor::Brisi(int32_t redniBroj)
 	Procesor *r = Na(redniBroj)->Izdvoji(redniBroj, redniBroj);
 	if (r == poslednji)
 		poslednji = r->prethodni;
+	Zapamti(r, redniBroj);
 	Unisti(r);
 	broj--;
 }

@@ -69,11 +69,14 @@ public:
 	void Meni();
 	// Stores the price; its text is formed when it is first listed.
 	void PostaviCenu(float c);
+	// The steps every walk to a position has taken so far; on the head.
+	int64_t Koraci() const;
 
 private:
 	void PoveziIza(Procesor *novi);
 	void Odvoji();
 	Procesor *Na(int32_t redniBroj);
+	void Zapamti(const Procesor *r, int32_t redniBroj);
 };
 
 #endif

@@ -48,6 +48,9 @@ inline const Broj kBrojevi[] = {
         {"99999999999x 1", 0, 0, nullptr, "the speed \"99999999999x\" is out of range"},
         {"007 00.50", 7, 0.5f, "0.5"},
         {"+7 +2", 7, 2, "2"},
+        // A full stop begins no whole number: it is not one, rather than out
+        // of range.
+        {".5 1", 0, 0, nullptr, "the speed \".5\" is not a whole number"},
         // A number is read as far as it goes; the rest is the next answer.
         {"5.5", 5, 0.5f, "0.5"},
         // A price that fails where the speed stopped names the speed too.

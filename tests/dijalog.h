@@ -3,9 +3,11 @@
 #define DIJALOG_H
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "pokretanje.h"
@@ -21,6 +23,24 @@ using tekst::kUnosPa;
 using tekst::Ponovi;
 using tekst::PosleUnosa;
 using tekst::RedZapisa;
+
+// A file of this test's own in the temporary folder, gone before and after.
+struct Privremena {
+	std::string put;
+	explicit Privremena(const std::string &ime)
+	{
+		static int redni = 0;
+		put = (std::filesystem::temp_directory_path() /
+		       ("procesori-" + std::to_string(getpid()) + "-" + std::to_string(++redni) +
+		        "-" + ime))
+		              .string();
+		std::filesystem::remove(put);
+	}
+	~Privremena()
+	{
+		std::filesystem::remove(put);
+	}
+};
 
 // True where the program runs under an emulator (its words split by |).
 inline const bool kEmulator = std::string(PROCESORI_EMULATOR) != "";

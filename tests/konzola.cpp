@@ -544,6 +544,55 @@ TEST(Oznaka, PoJedanBajtPoCitanju)
 	}
 }
 
+// A minus sign that ends a read, where the buffer still holds a digit past it
+// from an earlier, longer read: the number goes on in the next read, and the
+// old digit is no part of it.  stdin a socket that keeps each write a read.
+TEST(Citanje, MinusNaKrajuCitanjaPaCifraUSledecem)
+{
+	Par par;
+	ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, par.fd), 0);
+	Dijalog d = Zapocni(kProgram, par.fd[1]);
+	ASSERT_GT(d.pid, 0);
+	par.Zatvori(1);
+	for (std::string s : {"a p 123456 1\n", "a q -", "5 1\nb\ne\n"})
+		ASSERT_EQ(write(par.fd[0], s.data(), s.size()), static_cast<ssize_t>(s.size()));
+	par.Zatvori(0);
+	Ishod r = SacekajKraj(d);
+	EXPECT_EQ(r.izlaz, kUnosPa + kPitanja + "\n" + kMeni + RedZapisa(1, "p", 123456, "1") +
+	                           RedZapisa(2, "q", -5, "1") + "\n" + kMeni);
+	EXPECT_EQ(r.greske, "");
+	EXPECT_EQ(r.status, 0);
+}
+
+// A file that can take only so many bytes (RLIMIT_FSIZE, SIGXFSZ ignored) as
+// stdout: the write that passes the limit is cut short, the next one fails,
+// and the dialogue ends there with the write error.  stdin is left where the
+// answers stopped: 150 bytes cut the speed's question, after the name was
+// taken; 141 cut the name's question a byte before its newline, after the
+// letter alone.
+TEST(NeuspehKanala, UpisPresecenGranicomDatoteke)
+{
+	struct Slucaj {
+		long granica;
+		long procitano;
+	} slucajevi[] = {{150, 4}, {141, 1}};
+	const std::string ulaz = "a p1 1 1.5 a p2 2 2.5 b e\n";
+	const std::string sve = kMeni + kIme + kBrzina;
+	for (const Slucaj &s : slucajevi) {
+		SCOPED_TRACE(s.granica);
+		Privremena izlaz("fsize");
+		Opcije o;
+		o.ulazIzDatoteke = true;
+		o.putanjaIzlaza = izlaz.put;
+		o.bajtovaDatoteke = s.granica;
+		Ishod r = Pokreni(kProgram, ulaz, o);
+		EXPECT_EQ(r.status, 1);
+		EXPECT_EQ(r.greske, "procesori: write error: File too large\n");
+		EXPECT_EQ(Sadrzaj(izlaz.put), sve.substr(0, static_cast<size_t>(s.granica)));
+		EXPECT_EQ(r.procitano, s.procitano);
+	}
+}
+
 // Every line goes out as one write of its own, flushed as it ends: on a
 // socket that keeps each write a message apart, each message is one line.
 TEST(Izlaz, SvakiRedJeJedanUpis)

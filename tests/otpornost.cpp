@@ -16,24 +16,6 @@
 namespace
 {
 
-// A file of this test's own in the temporary folder, gone before and after.
-struct Privremena {
-	std::string put;
-	explicit Privremena(const std::string &ime)
-	{
-		static int redni = 0;
-		put = (std::filesystem::temp_directory_path() /
-		       ("procesori-" + std::to_string(getpid()) + "-" + std::to_string(++redni) +
-		        "-" + ime))
-		              .string();
-		std::filesystem::remove(put);
-	}
-	~Privremena()
-	{
-		std::filesystem::remove(put);
-	}
-};
-
 // Runs the program built with the failing allocator on ulaz, from a file,
 // failing allocation n ("N", or "N+" for that one and every later one; "0"
 // for none).

@@ -54,12 +54,13 @@ std::vector<char *> Niz(std::vector<std::string> &s)
 }
 
 // Starts the command with fds[0..2] as its stdin, stdout and stderr; -1 leaves
-// that stream closed.  Returns the child's pid, or -1 with the reason in
+// that stream closed.  kibAdresa and bajtovaDatoteke, when not 0, limit its
+// address space and the files it writes.  Returns the child's pid, or -1 with the reason in
 // zasto when it could not be started: fork failed, or exec did, which the
 // child tells through a pipe that a successful exec closes.
 int Rodi(const std::vector<std::string> &komanda, const std::vector<std::string> &argumenti,
          const std::vector<std::string> &okruzenje, const int fds[3], bool bezSigpipe,
-         long kibAdresa, std::string &zasto)
+         long kibAdresa, long bajtovaDatoteke, std::string &zasto)
 {
 	std::vector<std::string> args = komanda;
 	args.insert(args.end(), argumenti.begin(), argumenti.end());
@@ -111,6 +112,12 @@ int Rodi(const std::vector<std::string> &komanda, const std::vector<std::string>
 				close(static_cast<int>(fd));
 	}
 	signal(SIGPIPE, bezSigpipe ? SIG_IGN : SIG_DFL);
+	if (bajtovaDatoteke > 0) {
+		struct rlimit r = {static_cast<rlim_t>(bajtovaDatoteke),
+		                   static_cast<rlim_t>(bajtovaDatoteke)};
+		setrlimit(RLIMIT_FSIZE, &r);
+		signal(SIGXFSZ, SIG_IGN);
+	}
 	if (kibAdresa > 0) {
 		struct rlimit r = {static_cast<rlim_t>(kibAdresa) * 1024,
 		                   static_cast<rlim_t>(kibAdresa) * 1024};
@@ -303,7 +310,7 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 		zasto = std::string("pipe: ") + std::strerror(errno);
 	else
 		pid = Rodi(komanda, opcije.argumenti, opcije.okruzenje, (fds[2] = err[1], fds),
-		           opcije.bezSigpipe, opcije.kibAdresa, zasto);
+		           opcije.bezSigpipe, opcije.kibAdresa, opcije.bajtovaDatoteke, zasto);
 	if (pid < 0) {
 		for (int *fd : {&fds[0], &fds[1], &err[0], &err[1], &ka, &od})
 			Zatvori(*fd);
@@ -383,7 +390,7 @@ Dijalog Zapocni(const std::vector<std::string> &komanda, int ulaz, int izlaz, bo
 	std::string zasto = ok ? "" : std::string("pipe: ") + std::strerror(errno);
 	int fds[3] = {in[0], out[1], err[1]};
 	if (ok)
-		d.pid = Rodi(komanda, {}, {}, fds, bezSigpipe, 0, zasto);
+		d.pid = Rodi(komanda, {}, {}, fds, bezSigpipe, 0, 0, zasto);
 	if (ulaz < 0)
 		Zatvori(in[0]);
 	if (izlaz < 0)

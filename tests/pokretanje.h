@@ -49,6 +49,7 @@ struct Opcije {
 	int citanjePosle = 0;            // ms before the child's stdout is first read
 	bool bezSigpipe = false;         // the child starts with SIGPIPE ignored
 	long kibAdresa = 0;              // the child's address space in KiB, when not 0
+	long bajtovaDatoteke = 0;        // the child's largest file, SIGXFSZ ignored, when not 0
 	int sekundi = kRok;              // then the child is killed as hung (Ubijen)
 };
 

@@ -479,6 +479,35 @@ TEST(Navod, IstiGdeGodSeCitanjeZavrsi)
 	}
 }
 
+// A failed word cut by the first read, whose 40th byte begins a 4-byte
+// character: the quotation keeps whole characters, so that character goes
+// with the rest, and no lone lead byte stands before the "...".  The word
+// begins 10 bytes before the cut and is read past it for the quotation.
+TEST(Navod, CetvorobajtniZnakNaKrajuNavodaPosleReza)
+{
+	std::string ulaz = "a N";
+	ulaz += std::string(65526 - ulaz.size(), ' ') + std::string(39, 'x') +
+	        "\xF0\x9F\x98\x80 1\ne\n";
+	Opcije o;
+	o.ulazIzDatoteke = true;
+	Ishod r = Sesija(ulaz, o, kProgram,
+	                 "procesori: the speed \"" + std::string(39, 'x') +
+	                         "...\" is not a whole number; the dialogue ends\n");
+	EXPECT_EQ(r.izlaz, kUnosPa);
+}
+
+// A record number that begins with a full stop is not a whole number, signed
+// or not, rather than one out of range.
+TEST(Navod, TackaNijeCeoRedniBroj)
+{
+	EXPECT_EQ(Izlaz("c -.5\n", "procesori: the record number \"-.5\" is not a whole number; "
+	                           "the dialogue ends\n"),
+	          kMeni + kRedniBroj + "\n" + kMeni);
+	EXPECT_EQ(Izlaz("c .5\n", "procesori: the record number \".5\" is not a whole number; "
+	                          "the dialogue ends\n"),
+	          kMeni + kRedniBroj + "\n" + kMeni);
+}
+
 // A Ctrl-Z in what is read past the cut ends the word there on Windows, as it
 // ends the input; elsewhere it is a byte of the word.
 TEST(Navod, CtrlZPosleRezaNaWindowsuZavrsavaRec)

@@ -193,6 +193,66 @@ TEST_F(Katalog, NoviZapisImaPraznoIme)
 	}
 }
 
+// Two given back at once: the slot taken first holds the free list's link to
+// the other, which no name may show.
+TEST_F(Katalog, NoviZapisPosleDvaBrisanjaImaPraznoIme)
+{
+	Unesi("Alfa", 1);
+	Unesi("Beta", 2);
+	glava->Brisi(1);
+	glava->Brisi(1);
+	Procesor *a = glava->Dodaj();
+	Procesor *b = glava->Dodaj();
+	ASSERT_NE(a, nullptr);
+	ASSERT_NE(b, nullptr);
+	EXPECT_STREQ(a->naziv, "");
+	EXPECT_STREQ(b->naziv, "");
+	EXPECT_EQ(Lanac(), (Imena{"", ""}));
+}
+
+// A deletion walks to its position from the nearest of the first record, the
+// last and the record where the previous deletion was: the steps each takes
+// in a chain of 1,000, and the chain it leaves.
+TEST_F(Katalog, BrisanjeIdeOdNajblizegPoznatog)
+{
+	Imena imena;
+	for (int i = 1; i <= 1000; i++) {
+		Unesi(std::to_string(i), i);
+		imena.push_back(std::to_string(i));
+	}
+	struct Korak {
+		int32_t redniBroj;
+		int64_t koraka; // from
+	} koraci[] = {
+	        {1, 0},     // the first record
+	        {999, 0},   // the last of the 999 left
+	        {997, 1},   // the last, 998, one back
+	        {500, 497}, // the first, 499 on; the record at 997 is 497 away
+	        {502, 2},   // where the last deletion was: 500
+	        {501, 1},   // 502
+	        {2, 1},     // the first
+	        {993, 0},   // the last of the 993 left
+	        {992, 0},   // the last again
+	        {495, 494}, // the first, 494 on; the last, at 991, is 496 back
+	};
+	for (const Korak &k : koraci) {
+		SCOPED_TRACE(k.redniBroj);
+		int64_t pre = glava->Koraci();
+		glava->Brisi(k.redniBroj);
+		EXPECT_EQ(glava->Koraci() - pre, k.koraka);
+		imena.erase(imena.begin() + (k.redniBroj - 1));
+	}
+	EXPECT_EQ(Lanac(), imena);
+	// Additions at the end move no position: the record noted stays good.
+	Unesi("novi", 1);
+	imena.push_back("novi");
+	int64_t pre = glava->Koraci();
+	glava->Brisi(496);
+	EXPECT_EQ(glava->Koraci() - pre, 1);
+	imena.erase(imena.begin() + 495);
+	EXPECT_EQ(Lanac(), imena);
+}
+
 TEST_F(Katalog, BrisanjeNaKrajuPaDodavanje)
 {
 	Unesi("A", 1);
