@@ -101,7 +101,9 @@ set(MUSL_LINK_OPTIONS
     # musl's start files for a static PIE, around the compiler's
     ${MUSL_LIB}/rcrt1.o ${MUSL_LIB}/crti.o ${gcc_crtbeginS.o}
     # full RELRO: relocations done at start, then read-only
-    -Wl,-z,relro,-z,now)
+    -Wl,-z,relro,-z,now
+    # a use of the C++ runtime's library, which is not linked, says so
+    -Wl,--error-handling-script=${PROJECT_SOURCE_DIR}/cmake/bez-cxx-biblioteke.sh)
 set(MUSL_LINK_LIBRARIES
     # musl's C library, then the compiler's helpers (static), then the
     # start files' ends

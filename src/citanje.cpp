@@ -296,7 +296,7 @@ size_t Zapisi(char *buf, const Decimale &d, bool minus, int64_t stepen)
 	for (int32_t n = d.n; kSirokRacun && n < kSirokih; n++)
 		*p++ = '0';
 	*p++ = 'e';
-	p = std::to_chars(p, p + 24, std::clamp(d.tacka + stepen, -kStepen, kStepen)).ptr;
+	p = Decimalno(p, std::clamp(d.tacka + stepen, -kStepen, kStepen));
 	return static_cast<size_t>(p - buf);
 }
 

@@ -2,6 +2,7 @@
 #include "procesor.h"
 
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "bazen.h"
@@ -14,16 +15,12 @@ namespace
 
 using namespace std::literals;
 
-constexpr std::string_view kMeni[] = {
+// The menu's lines before its rows, and after them.
+constexpr std::string_view kNaslov[] = {
         "Izaberite opciju (unesite slovo i pritisnite ENTER)\n"sv,
         "\n"sv,
-        "(a) Unos\n"sv,
-        "(b) Pregled\n"sv,
-        "(c) Brisanje\n"sv,
-        "(d) Pregled po brzini procesora\n"sv,
-        "(e) Izlaz\n"sv,
-        "\n"sv,
 };
+constexpr std::string_view kPosle = "\n"sv;
 
 // Bytes of a record line's buffer: the longest line, with a name of 255
 // bytes, is under 400.
@@ -326,45 +323,74 @@ void Procesor::Trazi(Procesor *glava, int32_t broj)
 	glava->indeks += n;
 }
 
-// The dialogue: shows the menu, reads a letter and acts on it until the user
-// leaves, picks a letter other than a to d, or no letter can be read.  When a
-// record cannot be had, the dialogue ends there: its answers are not read as
-// menu letters.
+const Procesor::Stavka Procesor::kStavke[] = {
+        {'a', "(a) Unos\n"sv, &Procesor::Unos},
+        {'b', "(b) Pregled\n"sv, &Procesor::Pregled},
+        {'c', "(c) Brisanje\n"sv, &Procesor::Brisanje},
+        {'d', "(d) Pregled po brzini procesora\n"sv, &Procesor::PoBrzini},
+        {'e', "(e) Izlaz\n"sv, &Procesor::Izadji},
+};
+
+// A new record and its three questions.  When the record cannot be had, the
+// dialogue ends there: its answers are not read as menu letters.
+bool Procesor::Unos()
+{
+	Procesor *r = Dodaj();
+	if (r == nullptr) {
+		citac->konzola.NemaMemorije();
+		return false;
+	}
+	Popuni(*citac, r);
+	return true;
+}
+
+bool Procesor::Pregled()
+{
+	Ispisi(0);
+	return true;
+}
+
+// The question, then the record at the position read, if one did, deleted.
+bool Procesor::Brisanje()
+{
+	int32_t redniBroj = 0;
+	citac->konzola.Pisi("Unesite redni broj\n");
+	if (CitajCeo(*citac, redniBroj, Vrsta::redniBroj))
+		Brisi(redniBroj);
+	return true;
+}
+
+bool Procesor::PoBrzini()
+{
+	PregledPoBrzini();
+	return true;
+}
+
+bool Procesor::Izadji()
+{
+	return false;
+}
+
+// The dialogue: shows the menu, reads a letter and acts on it by its row
+// until the user leaves, picks a letter with no row, or no letter can be
+// read.  After each operation that goes on, an empty line.
 void Procesor::Meni()
 {
 	Konzola &k = citac->konzola;
 	for (;;) {
-		for (std::string_view red : kMeni)
+		for (std::string_view red : kNaslov)
 			k.Pisi(red.data(), red.size());
+		for (const Stavka &s : kStavke)
+			k.Pisi(s.red.data(), s.red.size());
+		k.Pisi(kPosle.data(), kPosle.size());
 		char izbor = 0;
 		if (!CitajIzbor(*citac, izbor))
 			return;
-		switch (izbor) {
-		case 'a': {
-			Procesor *r = Dodaj();
-			if (r == nullptr) {
-				k.NemaMemorije();
-				return;
-			}
-			Popuni(*citac, r);
-			break;
-		}
-		case 'b':
-			Ispisi(0);
-			break;
-		case 'c': {
-			int32_t redniBroj = 0;
-			k.Pisi("Unesite redni broj\n");
-			if (CitajCeo(*citac, redniBroj, Vrsta::redniBroj))
-				Brisi(redniBroj);
-			break;
-		}
-		case 'd':
-			PregledPoBrzini();
-			break;
-		default:
+		const Stavka *s = std::begin(kStavke);
+		while (s != std::end(kStavke) && s->slovo != izbor)
+			s++;
+		if (s == std::end(kStavke) || !(this->*s->radnja)())
 			return;
-		}
 		k.Pisi("\n");
 	}
 }

@@ -3,6 +3,7 @@
 #define PROCESOR_H
 
 #include <cstdint>
+#include <string_view>
 
 #include "bazen.h"
 #include "cena.h"
@@ -73,6 +74,22 @@ public:
 	int64_t Koraci() const;
 
 private:
+	// A row of the menu: its letter, its line in the menu, and what choosing
+	// it does on the head, which returns false when the dialogue ends there.
+	// The menu is written from the rows, and a letter acted on by its row; a
+	// letter with none leaves.
+	struct Stavka {
+		char slovo;
+		std::string_view red;
+		bool (Procesor::*radnja)();
+	};
+	static const Stavka kStavke[];
+	bool Unos();
+	bool Pregled();
+	bool Brisanje();
+	bool PoBrzini();
+	bool Izadji();
+
 	void PoveziIza(Procesor *novi);
 	void Odvoji();
 	Procesor *Na(int32_t redniBroj);

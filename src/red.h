@@ -9,6 +9,13 @@
 #include <cstring>
 #include <string_view>
 
+// Bytes of the longest whole number Decimalno writes: a minus and 19 digits.
+constexpr size_t kDecimalno = 20;
+// Writes broj in decimal at kuda, a minus first when it is negative, and
+// returns the end; assumes room for kDecimalno bytes.  In place of
+// std::to_chars, which libc++ leaves to its shared library.
+char *Decimalno(char *kuda, int64_t broj);
+
 // Text in a buffer its owner gives, of a size fixed there.  What does not fit
 // is dropped, a whole number whole, and one byte is always left for the
 // newline that ends a line: no piece can write past the buffer's end.
