@@ -55,7 +55,7 @@ std::string Put(const std::string &ime)
 // Writes tekst to a new file in the scratch folder and returns its path.
 std::string Datoteka(const std::string &ime, const std::string &tekst)
 {
-	if (!Zapisi(Put(ime), tekst)) {
+	if (!UpisiDatoteku(Put(ime), tekst)) {
 		std::perror(ime.c_str());
 		std::exit(1);
 	}
@@ -157,7 +157,7 @@ std::string Raspon(const Odnosi &o)
 	       Broj("%.2f", o.Najveci()) + ")";
 }
 
-void Vrsta(const std::string &sta, const std::string &cifra, const std::string &cilj, bool ok)
+void Figura(const std::string &sta, const std::string &cifra, const std::string &cilj, bool ok)
 {
 	promasen = promasen || (sudi && !ok);
 	std::printf("| %-66s | %20s | %-9s | %-6s |\n", sta.c_str(), cifra.c_str(), cilj.c_str(),
@@ -174,7 +174,7 @@ void Napomena(const std::string &sta, const std::string &cifra)
 // A row whose goal is a ratio of at most cilj.
 void Odnos(const std::string &sta, const Odnosi &o, double cilj)
 {
-	Vrsta(sta, Raspon(o), "<= " + Broj("%.2f", cilj), o.Medijana() <= cilj);
+	Figura(sta, Raspon(o), "<= " + Broj("%.2f", cilj), o.Medijana() <= cilj);
 }
 
 // A row shown for what it says, judged by nothing.
@@ -284,7 +284,7 @@ void ProtivWc(const Komanda &p, const std::string &ulaz, const std::string &sta,
 		a = std::min(a, Krug(p, ulaz).cpu);
 		b = std::min(b, Krug({"/usr/bin/wc", "-w"}, ulaz).cpu);
 	}
-	Vrsta(sta, Broj("%.2f", a / b), "<= " + Broj("%.1f", cilj), a / b <= cilj);
+	Figura(sta, Broj("%.2f", a / b), "<= " + Broj("%.1f", cilj), a / b <= cilj);
 	Napomena("(CPU seconds: procesori, wc -w)", Broj("%.4f", a) + " " + Broj("%.4f", b));
 }
 
@@ -494,9 +494,9 @@ int main(int argc, char **argv)
 			double poZapisu = static_cast<double>(Vrh(*gradnje[g], dvesta) -
 			                                      Vrh(*gradnje[g], sto)) *
 			                  1024 / kMemorija;
-			Vrsta("peak memory a record, 100,000 to 200,000 records, bytes, " +
-			              std::string(ime[g]),
-			      Broj("%.0f", poZapisu), "<= 360", poZapisu <= 360);
+			Figura("peak memory a record, 100,000 to 200,000 records, bytes, " +
+			               std::string(ime[g]),
+			       Broj("%.0f", poZapisu), "<= 360", poZapisu <= 360);
 		}
 	}
 
@@ -531,8 +531,8 @@ int main(int argc, char **argv)
 		         krugova);
 		ProtivWc(citaci[g], cena, "CPU, a 64 MiB price / wc -w" + koja, 1.0, krugova);
 		long kib = std::max(Vrh(citaci[g], ime), Vrh(citaci[g], cena));
-		Vrsta("peak memory, a 64 MiB name or price, KiB" + koja, std::to_string(kib),
-		      "<= 4096", kib <= 4096);
+		Figura("peak memory, a 64 MiB name or price, KiB" + koja, std::to_string(kib),
+		       "<= 4096", kib <= 4096);
 	}
 
 	std::string sql = "CREATE TABLE p(id INTEGER PRIMARY KEY, naziv TEXT, brzina INTEGER, "

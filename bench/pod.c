@@ -15,7 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-enum { kBafer = 65536 }; /* the program's input buffer */
+#include "bafer.h"
+
+enum { kBafer = PROCESORI_BAFER }; /* the program's input buffer */
 
 static char ulaz[kBafer];
 

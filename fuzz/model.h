@@ -173,7 +173,7 @@ private:
 		return false;
 	}
 
-	const std::string &s;
+	const std::string s;
 	size_t p = 0;
 	bool kraj = false, pala = false;
 };
@@ -181,7 +181,7 @@ private:
 inline std::string RedZapisa(size_t broj, const Zapis &z)
 {
 	return tekst::RedZapisa(static_cast<long>(broj), z.naziv.c_str(), z.brzina,
-	                        tekst::Cena(z.cena));
+	                        tekst::IspisCene(z.cena));
 }
 
 // The whole standard output of a session typed as ulaz, or as much of it as

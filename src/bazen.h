@@ -13,7 +13,8 @@ constexpr std::nothrow_t kBezIzuzetka{};
 // Hands out slots of one size.  A slot given back goes on a free list and is
 // the next one handed out; the chunks are given back to the free store only
 // when the pool is destroyed, a few calls for any number of slots.  Every
-// chunk is kKomad bytes: large enough that the C library maps it on its own,
+// chunk is its header and as many whole slots as fit in kKomad bytes, no
+// more than kKomad: large enough that the C library maps it on its own,
 // glibc's allocator and musl's alike, so that a page of it is resident only
 // once a slot on it is used, and a little less than whole pages, so that the
 // allocator's own header fits beside it.

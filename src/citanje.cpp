@@ -30,7 +30,7 @@ constexpr bool kSirokRacun = true;
 constexpr int32_t kSirokih = 20;
 constexpr int64_t kStepen = 1000000; // a price's exponent beyond this is as good as infinite
 constexpr int64_t kDosta = INT64_C(400000000000000000); // an exponent no token can offset
-static_assert(Citac::kRazlog + sizeof "procesori: \n" <= Konzola::kGreska,
+static_assert(sizeof Konzola::kPredmetak - 1 + Citac::kRazlog + sizeof "\n" <= Konzola::kGreska,
               "the longest reason fits in the line on standard error");
 
 // The words that name each kind of answer in a reason, in the order of Vrsta.
@@ -92,7 +92,7 @@ public:
 	}
 
 	// Skips whitespace; returns the answer's first byte, or -1 at the end.
-	int Pocni()
+	int PreskociRazmak()
 	{
 		int c = k.Vidi();
 		for (; c >= 0 && Razmak(c); c = k.Dalje())
@@ -138,7 +138,7 @@ public:
 	{
 		if (!k.Dobra())
 			return false;
-		c = Pocni();
+		c = PreskociRazmak();
 		return c >= 0 || Kraj();
 	}
 	// Where the whole of a number from c, the byte last seen, is in the
@@ -278,7 +278,7 @@ struct Decimale {
 // Writes the price as a short text that converts to exactly the double of
 // the whole token: sign, the kept digits, a 1 for those dropped, and the
 // exponent; returns its length.
-size_t Zapisi(char *buf, const Decimale &d, bool minus, int64_t stepen)
+size_t Preoblikuj(char *buf, const Decimale &d, bool minus, int64_t stepen)
 {
 	char *p = buf;
 	if (minus)
@@ -326,7 +326,7 @@ void Citac::Pala(const char *s, size_t duzina)
 		razlogN = std::min(duzina, sizeof razlog);
 		std::memcpy(razlog, s, razlogN);
 	}
-	konzola.Pala();
+	konzola.Zaustavi();
 }
 
 bool CitajIzbor(Citac &c, char &izbor)
@@ -334,9 +334,9 @@ bool CitajIzbor(Citac &c, char &izbor)
 	if (!c.konzola.Dobra())
 		return false;
 	Odgovor o(c, Vrsta::izbor);
-	int b = o.Pocni();
+	int b = o.PreskociRazmak();
 	if (b < 0) {
-		c.konzola.Pala();
+		c.konzola.Zaustavi();
 		return false;
 	}
 	if (c.konzola.Utf16() != nullptr)
@@ -447,7 +447,7 @@ bool Postepeno(Odgovor &o, int c, double &v)
 		stepen = manji ? -stepen : stepen;
 	}
 	char tekst[kCifara + 40];
-	fast_float::from_chars(tekst, tekst + Zapisi(tekst, d, minus, stepen), v);
+	fast_float::from_chars(tekst, tekst + Preoblikuj(tekst, d, minus, stepen), v);
 	return true;
 }
 

@@ -166,7 +166,7 @@ int Prijavi(std::string_view sta, int greska)
 {
 	char tekst[Konzola::kGreska];
 	Red red(tekst);
-	red.Nadovezi("procesori: ").Nadovezi(sta);
+	red.Nadovezi(Konzola::kPredmetak).Nadovezi(sta);
 	if (greska != 0)
 		red.Nadovezi(": ").Nadovezi(Opis(greska));
 	red.KrajReda();
@@ -178,7 +178,7 @@ int Prijavi(std::string_view sta, int greska)
 
 Konzola::Konzola(int ulaz, int izlaz)
     : ulaz(ulaz), izlaz(izlaz), od(0), dokle(0), iza(0), preko(0), kraj(false), pocetak(true),
-      utf16(nullptr), pala(false), bezMemorije(false), greskaPisanja(0), greskaCitanja(0)
+      utf16(nullptr), zaustavljena(false), bezMemorije(false), greskaPisanja(0), greskaCitanja(0)
 {
 	sistem::PripremiUlaz(ulaz);
 }
@@ -286,13 +286,13 @@ void Konzola::Pisi(const char *s, size_t n)
 		return;
 	greskaPisanja = PisiOstatak(izlaz, s, n, k);
 	if (greskaPisanja != 0)
-		pala = true; // nothing more is read once output is lost
+		zaustavljena = true; // nothing more is read once output is lost
 }
 
 void Konzola::NemaMemorije()
 {
 	bezMemorije = true;
-	pala = true;
+	zaustavljena = true;
 }
 
 int Konzola::Zavrsi(std::string_view razlog)

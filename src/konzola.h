@@ -7,14 +7,17 @@
 #include <cstddef>
 #include <string_view>
 
+#include "bafer.h"
+
 // The first failure ends the dialogue for good: a write that fails, the end
 // of input or a read error, an answer that does not read, or storage the
 // catalogue could not have.
 class Konzola
 {
 public:
-	static constexpr int kBafer = 65536; // bytes read from the input at a time
+	static constexpr int kBafer = PROCESORI_BAFER; // bytes read from the input at a time
 	static constexpr int kGreska = 1024; // bytes of the line on standard error, at most
+	static constexpr char kPredmetak[] = "procesori: "; // what that line begins with
 
 	Konzola(int ulaz, int izlaz);
 	Konzola(const Konzola &) = delete;
@@ -66,13 +69,13 @@ public:
 	// True while answers may still be read.
 	bool Dobra() const
 	{
-		return !pala;
+		return !zaustavljena;
 	}
 	// Notes that an answer did not read, or input ended at the menu: no
 	// later answer is read.
-	void Pala()
+	void Zaustavi()
 	{
-		pala = true;
+		zaustavljena = true;
 	}
 
 	// Writes n bytes, a whole line, in one write; nothing once a write failed
@@ -110,7 +113,7 @@ private:
 	bool kraj;         // nothing more comes from the descriptor
 	bool pocetak;      // nothing has been read yet
 	const char *utf16; // the UTF-16 encoding the input's start marks, if any
-	bool pala;         // an answer did not read, or the dialogue was stopped
+	bool zaustavljena; // an answer did not read, or the dialogue was stopped
 	bool bezMemorije;  // storage ran out
 	int greskaPisanja; // error number of the write that failed
 	int greskaCitanja; // error number of the read that failed

@@ -301,19 +301,20 @@ void Procesor::PregledPoBrzini()
 }
 
 // Files this record and every later one whose speed the listing shows into
-// slots 1 .. broj of glava's table (never more: broj bounds the table, though
-// a chain of broj records fills no more), in ascending order of speed,
+// slots 1 .. mesta of glava's table (never more: mesta, the head's count,
+// bounds the table, though a chain that long fills no more), in ascending
+// order of speed,
 // earlier entries first among equals.  One pass in chain order, then a sort
 // by the speed's low byte and then its high byte, each of which keeps the
 // order of equals: no record is compared, and none moved more than twice,
 // whatever the order of the speeds.  It is the listing's search for its
 // picks, made for all of them at once.
-void Procesor::Trazi(Procesor *glava, int32_t broj)
+void Procesor::Trazi(Procesor *glava, int32_t mesta)
 {
 	static_assert(kNajsporiji == 0 && kNajbrzi < kBajt * kBajt, "a speed shown is two bytes");
 	Procesor **t = glava->poredak + 1;
 	int32_t n = 0;
-	for (Procesor *r = this; r != nullptr && n < broj; r = r->sledeci) {
+	for (Procesor *r = this; r != nullptr && n < mesta; r = r->sledeci) {
 		if (r->brzina >= kNajsporiji && r->brzina <= glava->granica)
 			t[n++] = r;
 	}

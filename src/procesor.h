@@ -40,9 +40,10 @@ public:
 	char *naziv;         // name: zero-terminated, kNaziv bytes, owned
 	int32_t brzina;      // speed, no unit
 	float cena;          // price, no currency
-	// The price as the listings write it, formed at the record's first
-	// listing (empty until then), so that a record never listed never pays
-	// for it.
+	// The price as the listings write it: "0", the text of the price a
+	// record starts with, until a price is stored, which empties it; it is
+	// then formed at the record's first listing, so that a record never
+	// listed never pays for it.
 	mutable char cenaTekst[kTekstCene];
 	Citac *citac; // the dialogue's readers, over its console; the head's for every record
 	Skladiste *skladiste; // the slots of the records and names, the head's for every record
@@ -66,7 +67,7 @@ public:
 	Procesor *Izdvoji(int32_t od, int32_t redniBroj);
 	void Ispisi(int32_t redniBroj) const;
 	void PregledPoBrzini();
-	void Trazi(Procesor *glava, int32_t broj);
+	void Trazi(Procesor *glava, int32_t mesta);
 	void Meni();
 	// Stores the price; its text is formed when it is first listed.
 	void PostaviCenu(float c);

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "dijalog.h"
+#include "sesija.h"
 
 namespace
 {
@@ -367,7 +367,7 @@ TEST(VelikiUlaz, DvestaHiljadaUnosaSvakiOdmahObrisan)
 		std::string tekst;
 		for (int i = 0; i < n; i++)
 			tekst += "a p" + std::to_string(i) + " 1 1\nc 1\n";
-		ASSERT_TRUE(Zapisi(ulaz.put, tekst + "a kraj 2 3\nb\ne\n"));
+		ASSERT_TRUE(UpisiDatoteku(ulaz.put, tekst + "a kraj 2 3\nb\ne\n"));
 	}
 	Opcije o;
 	o.putanjaUlaza = ulaz.put;
@@ -545,7 +545,7 @@ TEST(Cev, SvakoPitanjeStizePreOdgovora)
 	Posalji("Alfa\n");
 	EXPECT_EQ(Cekaj(kBrzina), kBrzina);
 	Posalji("2200\n");
-	EXPECT_EQ(Cekaj("(ceo ili decimalan broj)\n"), kCena);
+	EXPECT_EQ(Cekaj(kCena), kCena);
 	Posalji("99.5\n");
 	EXPECT_EQ(Cekaj(kMeni), "\n" + kMeni);
 	Posalji("b\n");

@@ -486,7 +486,7 @@ std::string Sadrzaj(const std::string &putanja)
 	return s.str();
 }
 
-bool Zapisi(const std::string &putanja, const std::string &tekst)
+bool UpisiDatoteku(const std::string &putanja, const std::string &tekst)
 {
 	std::ofstream f(putanja, std::ios::binary);
 	f << tekst;

@@ -94,6 +94,6 @@ Ishod SacekajKraj(Dijalog &d);
 // Reads a whole file; empty when it cannot be read.
 std::string Sadrzaj(const std::string &putanja);
 // Writes tekst to a file; false when it cannot.
-bool Zapisi(const std::string &putanja, const std::string &tekst);
+bool UpisiDatoteku(const std::string &putanja, const std::string &tekst);
 
 #endif

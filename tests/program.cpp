@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "bafer.h"
 #include "brojevi.h"
-#include "dijalog.h"
+#include "sesija.h"
 
 namespace
 {
@@ -453,8 +454,8 @@ INSTANTIATE_TEST_SUITE_P(
                         // or at the start of the second read, past the
                         // 65,536 bytes of the first.
                         Ostatak{"oznaka_u_drugom_citanju",
-                                std::string(65536, ' ') + "\xEF\xBB\xBF"
-                                                          "a",
+                                std::string(PROCESORI_BAFER, ' ') + "\xEF\xBB\xBF"
+                                                                    "a",
                                 65537}),
         [](const testing::TestParamInfo<Ostatak> &i) { return std::string(i.param.ime); });
 
@@ -468,7 +469,7 @@ TEST(Navod, IstiGdeGodSeCitanjeZavrsi)
 	for (size_t rez = 0; rez <= rec.size(); rez++) {
 		SCOPED_TRACE("the first read ends " + std::to_string(rez) + " bytes into the word");
 		std::string ulaz = "a N";
-		ulaz += std::string(65536 - ulaz.size() - rez, ' ') + rec + " 1\nb\ne\n";
+		ulaz += std::string(PROCESORI_BAFER - ulaz.size() - rez, ' ') + rec + " 1\nb\ne\n";
 		Opcije o;
 		o.ulazIzDatoteke = true;
 		Ishod r = Sesija(
@@ -486,7 +487,7 @@ TEST(Navod, IstiGdeGodSeCitanjeZavrsi)
 TEST(Navod, CetvorobajtniZnakNaKrajuNavodaPosleReza)
 {
 	std::string ulaz = "a N";
-	ulaz += std::string(65526 - ulaz.size(), ' ') + std::string(39, 'x') +
+	ulaz += std::string(PROCESORI_BAFER - 10 - ulaz.size(), ' ') + std::string(39, 'x') +
 	        "\xF0\x9F\x98\x80 1\ne\n";
 	Opcije o;
 	o.ulazIzDatoteke = true;
@@ -513,8 +514,8 @@ TEST(Navod, TackaNijeCeoRedniBroj)
 TEST(Navod, CtrlZPosleRezaNaWindowsuZavrsavaRec)
 {
 	std::string ulaz = "a N";
-	ulaz += std::string(65536 - ulaz.size() - 2, ' ') + "Dv\x1a"
-	                                                    "a 1\nb\ne\n";
+	ulaz += std::string(PROCESORI_BAFER - ulaz.size() - 2, ' ') + "Dv\x1a"
+	                                                              "a 1\nb\ne\n";
 	Opcije o;
 	o.ulazIzDatoteke = true;
 	std::string navod = kCrLf ? "Dv" : "Dv\\x1aa";

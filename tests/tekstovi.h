@@ -61,7 +61,7 @@ inline std::string PoPravilu(std::string cifre, int e)
 
 // A price as the listings write it: its six significant digits, as the C
 // library rounds them, laid out by the rule above.
-inline std::string Cena(float c)
+inline std::string IspisCene(float c)
 {
 	double v = static_cast<double>(c);
 	if (std::isinf(v))

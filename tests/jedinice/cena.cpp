@@ -41,7 +41,7 @@ TEST_P(OblikCene, KaoPrintfG)
 {
 	EXPECT_EQ(TekstCene(GetParam().cena), GetParam().tekst);
 	// And so does the oracle of the other tests.
-	EXPECT_EQ(tekst::Cena(GetParam().cena), GetParam().tekst);
+	EXPECT_EQ(tekst::IspisCene(GetParam().cena), GetParam().tekst);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,10 +117,10 @@ TEST(OblikCene, PrekoSvakogStepenaDesetKaoBiblioteka)
 			for (int i = 0; i < 4; i++) {
 				SCOPED_TRACE(broj + ", step " + std::to_string(i));
 				if (dole > 0) {
-					EXPECT_EQ(TekstCene(dole), tekst::Cena(dole));
+					EXPECT_EQ(TekstCene(dole), tekst::IspisCene(dole));
 				}
 				if (!std::isinf(gore)) {
-					EXPECT_EQ(TekstCene(gore), tekst::Cena(gore));
+					EXPECT_EQ(TekstCene(gore), tekst::IspisCene(gore));
 				}
 				dole = std::nextafter(dole, 0.0f);
 				gore = std::nextafter(gore, HUGE_VALF);
@@ -154,7 +154,7 @@ TEST(OblikCene, SvakaTacnaPolovina)
 			else
 				continue;
 			proverenih++;
-			std::string t = TekstCene(c), ocekivano = tekst::Cena(c);
+			std::string t = TekstCene(c), ocekivano = tekst::IspisCene(c);
 			if (t != ocekivano && razlika++ == 0)
 				prva = std::to_string(d) + "e" + std::to_string(q) + ": " + t +
 				       ", not " + ocekivano;

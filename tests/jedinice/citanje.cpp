@@ -156,7 +156,7 @@ TEST(DugoIme, SvakiBajtOsimRazmakaPripadaImenu)
 }
 
 // The price reader on one token, which must convert whole.
-double Cena(const std::string &token)
+double ProcitajCenu(const std::string &token)
 {
 	NaKonzoli c(token);
 	Citac &k = c.citac;
@@ -216,7 +216,8 @@ TEST(CitanjeCene, DugiZapisiDajuIstiDoubleKaoStrtod)
 		double ocekivano = std::strtod(t.c_str(), nullptr);
 		if (std::isinf(ocekivano))
 			continue;
-		ASSERT_EQ(Bitovi(Cena(t)), Bitovi(ocekivano)) << "round " << krug << ": " << t;
+		ASSERT_EQ(Bitovi(ProcitajCenu(t)), Bitovi(ocekivano))
+		        << "round " << krug << ": " << t;
 	}
 }
 
@@ -236,7 +237,7 @@ TEST(CitanjeCene, KratkiZapisiDajuIstiDoubleKaoStrtod)
 		                cifre.substr(tacka);
 		if (slucaj() % 2 == 0)
 			t += "e" + std::to_string(static_cast<int>(slucaj() % 61) - 30);
-		ASSERT_EQ(Bitovi(Cena(t)), Bitovi(std::strtod(t.c_str(), nullptr)))
+		ASSERT_EQ(Bitovi(ProcitajCenu(t)), Bitovi(std::strtod(t.c_str(), nullptr)))
 		        << "round " << krug << ": " << t;
 	}
 	for (const char *t : {"9007199254740993", "900719925474099.3", "1e22", "1e23", "1e-22",
@@ -244,7 +245,7 @@ TEST(CitanjeCene, KratkiZapisiDajuIstiDoubleKaoStrtod)
 	                      "3.4028235e38", "1.4e-45", "4.9406564584124654e-324",
 	                      // one multiplication of exact doubles, rounded twice on the x87
 	                      ".77667918e28"})
-		EXPECT_EQ(Bitovi(Cena(t)), Bitovi(std::strtod(t, nullptr))) << t;
+		EXPECT_EQ(Bitovi(ProcitajCenu(t)), Bitovi(std::strtod(t, nullptr))) << t;
 }
 
 // Why the reader keeps fast_float off its fast path wherever double
@@ -271,7 +272,7 @@ TEST(CitanjeCene, JednoDeljenjeIspravnoSamoBezSiregRacuna)
 		double kolicnik = ceo / deset;
 		double tacno = std::strtod(p.tekst, nullptr);
 		promasenih += Bitovi(kolicnik) != Bitovi(tacno);
-		EXPECT_EQ(Bitovi(Cena(p.tekst)), Bitovi(tacno)) << p.tekst;
+		EXPECT_EQ(Bitovi(ProcitajCenu(p.tekst)), Bitovi(tacno)) << p.tekst;
 	}
 	if (FLT_EVAL_METHOD == 0)
 		EXPECT_EQ(promasenih, 0);
@@ -288,22 +289,22 @@ TEST(CitanjeCene, NaPoloviniIzmeduDvaDoubleaOdlucujeIDalekaCifra)
 	const char *slucajevi[] = {"", ".", "e0"};
 	for (const char *rep : slucajevi) {
 		std::string t = pola + rep;
-		EXPECT_EQ(Cena(t), 9007199254740992.0) << t;
+		EXPECT_EQ(ProcitajCenu(t), 9007199254740992.0) << t;
 	}
-	EXPECT_EQ(Cena(pola + "." + nule), 9007199254740992.0);
-	EXPECT_EQ(Cena(pola + "." + nule + "1"), 9007199254740994.0);
-	EXPECT_EQ(Cena(pola + nule + "1e-2001"), 9007199254740994.0);
-	EXPECT_EQ(Cena(pola + nule + "e-2000"), 9007199254740992.0);
-	EXPECT_EQ(Cena("0." + nule + pola + "e2016"), 9007199254740992.0);
+	EXPECT_EQ(ProcitajCenu(pola + "." + nule), 9007199254740992.0);
+	EXPECT_EQ(ProcitajCenu(pola + "." + nule + "1"), 9007199254740994.0);
+	EXPECT_EQ(ProcitajCenu(pola + nule + "1e-2001"), 9007199254740994.0);
+	EXPECT_EQ(ProcitajCenu(pola + nule + "e-2000"), 9007199254740992.0);
+	EXPECT_EQ(ProcitajCenu("0." + nule + pola + "e2016"), 9007199254740992.0);
 
 	// 2^-1075 is halfway between 0 and the least subnormal: 752 digits.
 	std::string cifre = PetNa(1075);
 	ASSERT_EQ(cifre.size(), 752u);
 	std::string najmanji = "0." + std::string(1075 - cifre.size(), '0') + cifre;
-	EXPECT_EQ(Cena(najmanji), 0.0);
-	EXPECT_EQ(Cena(najmanji + "00000000000000000000000000000000000000000000000001"),
+	EXPECT_EQ(ProcitajCenu(najmanji), 0.0);
+	EXPECT_EQ(ProcitajCenu(najmanji + "00000000000000000000000000000000000000000000000001"),
 	          std::numeric_limits<double>::denorm_min());
-	EXPECT_EQ(Bitovi(Cena(najmanji + nule + "1")),
+	EXPECT_EQ(Bitovi(ProcitajCenu(najmanji + nule + "1")),
 	          Bitovi(std::strtod((najmanji + nule + "1").c_str(), nullptr)));
 }
 
@@ -329,10 +330,11 @@ TEST(CitanjeCene, NaPoloviniSa768Cifara)
 	// one of them counts, and even wins.
 	std::string cifre = Pomnozi(PetNa(1075), (uint64_t{1} << 53) - 1);
 	ASSERT_EQ(cifre.size(), 768u);
-	EXPECT_EQ(Cena(cifre + "e-1075"), std::numeric_limits<double>::min());
+	EXPECT_EQ(ProcitajCenu(cifre + "e-1075"), std::numeric_limits<double>::min());
 	std::string manje = cifre;
 	manje.back() = static_cast<char>(manje.back() - 1);
-	EXPECT_EQ(Cena(manje + "e-1075"), std::nextafter(std::numeric_limits<double>::min(), 0.0));
+	EXPECT_EQ(ProcitajCenu(manje + "e-1075"),
+	          std::nextafter(std::numeric_limits<double>::min(), 0.0));
 }
 
 TEST(CitanjeCene, VanDoubleaNeuspevaIKadJeZapisOgroman)
@@ -351,15 +353,15 @@ TEST(CitanjeCene, VanDoubleaNeuspevaIKadJeZapisOgroman)
 TEST(CitanjeCene, OgromniEksponentiISveNule)
 {
 	std::string nule(100000, '0');
-	EXPECT_EQ(Cena("0e99999999999999999999999"), 0.0);
-	EXPECT_EQ(Cena("1e-99999999999999999999999"), 0.0);
-	EXPECT_EQ(Bitovi(Cena("-" + nule)), Bitovi(-0.0));
-	EXPECT_EQ(Cena("0." + nule + "5e100001"), 5.0);
-	EXPECT_EQ(Cena("5" + nule + "e-100000"), 5.0);
+	EXPECT_EQ(ProcitajCenu("0e99999999999999999999999"), 0.0);
+	EXPECT_EQ(ProcitajCenu("1e-99999999999999999999999"), 0.0);
+	EXPECT_EQ(Bitovi(ProcitajCenu("-" + nule)), Bitovi(-0.0));
+	EXPECT_EQ(ProcitajCenu("0." + nule + "5e100001"), 5.0);
+	EXPECT_EQ(ProcitajCenu("5" + nule + "e-100000"), 5.0);
 	// Zeros enough to outweigh any exponent a double has, offset by one.
 	std::string mnogo(1500000, '0');
-	EXPECT_EQ(Cena("0." + mnogo + "5e1500001"), 5.0);
-	EXPECT_EQ(Cena("5" + mnogo + "e-1500000"), 5.0);
+	EXPECT_EQ(ProcitajCenu("0." + mnogo + "5e1500001"), 5.0);
+	EXPECT_EQ(ProcitajCenu("5" + mnogo + "e-1500000"), 5.0);
 }
 
 // A name read that fails leaves the buffer empty, not as it was.

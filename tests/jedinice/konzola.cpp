@@ -33,7 +33,7 @@ TEST_P(SusretGresaka, PrvaPoRedu)
 	{
 		Konzola k(ulaz, izlaz);
 		if (s.razlog)
-			k.Pala();
+			k.Zaustavi();
 		k.Pisi("red\n");
 		EXPECT_EQ(k.Vidi(), -1); // a read error, or the end of the empty input
 		if (s.memorija)

@@ -1,4 +1,4 @@
-// konzola.cpp: the real binary when its output cannot be written or its input
+// kanali.cpp: the real binary when its output cannot be written or its input
 // cannot be read: one line on stderr and status 1, never a false success.
 #include <algorithm>
 #include <arpa/inet.h>
@@ -13,7 +13,8 @@
 #include <unistd.h>
 #include <utility>
 
-#include "dijalog.h"
+#include "bafer.h"
+#include "sesija.h"
 
 namespace
 {
@@ -140,7 +141,7 @@ struct Velika {
 TEST(Cekanje, NeblokirajuciIzlazSaSporimCitaocem)
 {
 	Velika v;
-	ASSERT_GT(v.izlaz.size(), 4u * 65536);
+	ASSERT_GT(v.izlaz.size(), 4u * PROCESORI_BAFER);
 	Opcije o;
 	o.neblokirajuciIzlaz = true;
 	o.citanjePosle = 1000;

@@ -1,6 +1,6 @@
-// dijalog.h: the real program run as the tests run it, and a checked run.
-#ifndef DIJALOG_H
-#define DIJALOG_H
+// sesija.h: the real program run as the tests run it, and a checked run.
+#ifndef SESIJA_H
+#define SESIJA_H
 
 #include <algorithm>
 #include <filesystem>
