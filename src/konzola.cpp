@@ -277,13 +277,8 @@ size_t Konzola::Jos(char *kuda, size_t n)
 }
 
 // A line nearly always goes in one write: the loop is only for what it left.
-void Konzola::Pisi(const char *s, size_t n)
+void Konzola::DovrsiPisanje(const char *s, size_t n, long k)
 {
-	if (greskaPisanja != 0 || bezMemorije)
-		return;
-	long k = sistem::PisiJednom(izlaz, s, n);
-	if (k == static_cast<long>(n))
-		return;
 	greskaPisanja = PisiOstatak(izlaz, s, n, k);
 	if (greskaPisanja != 0)
 		zaustavljena = true; // nothing more is read once output is lost

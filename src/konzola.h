@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "bafer.h"
+#include "sistem.h"
 
 // The first failure ends the dialogue for good: a write that fails, the end
 // of input or a read error, an answer that does not read, or storage the
@@ -79,8 +80,18 @@ public:
 	}
 
 	// Writes n bytes, a whole line, in one write; nothing once a write failed
-	// or storage ran out.
-	void Pisi(const char *s, size_t n);
+	// or storage ran out.  Inline, and the one write's call the last thing
+	// before the return: the C library's write then returns straight to the
+	// caller's code, as a plain write does.  A write that wrote less goes on
+	// out of line.
+	void Pisi(const char *s, size_t n)
+	{
+		if (greskaPisanja != 0 || bezMemorije)
+			return;
+		long k = sistem::PisiJednom(izlaz, s, n);
+		if (k != static_cast<long>(n))
+			DovrsiPisanje(s, n, k);
+	}
 	// Writes a fixed line, which ends in its own newline.
 	template <size_t N> void Pisi(const char (&red)[N])
 	{
@@ -101,6 +112,7 @@ public:
 
 private:
 	int Dopuni();
+	void DovrsiPisanje(const char *s, size_t n, long k);
 	bool Citaj();
 	void CitajOznaku();
 
