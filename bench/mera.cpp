@@ -324,43 +324,37 @@ std::string Apsolutno(const char *put)
 	return std::filesystem::absolute(put).string();
 }
 
-} // namespace
+// What the figures share: the two builds with their floors, the rounds, the
+// speeds of the job, and the inputs that later figures take from the
+// sessions.
+struct Okolina {
+	Gradnja paket, staticki;
+	int krugova = 15;
+	std::vector<int> razne;            // 65536 speeds that all differ, in no order
+	std::string iste;                  // 1023 entries of one speed
+	std::string svihRaznih;            // 1023 entries of speeds all different
+	std::string prazno, kratka, posao; // the files of those sessions
+	long prazan[2] = {};               // the empty session's peak: package, static
+};
 
-int main(int argc, char **argv)
+// A session of the table: its file's name, what it is, its input, the goal
+// of static / package, and whether it has work (each build within 1.10 of
+// its floor).
+struct Slucaj {
+	const char *ime;
+	const char *sta;
+	std::string ulaz;
+	double cilj; // static / package
+	bool rad;    // a session with work: each build within 1.10 of its floor
+};
+
+// The sessions, each by both builds against their floors and against each
+// other.  The job with prices of every form has long ones that only an exact
+// conversion gets right: 20 digits and more, subnormals, values at the
+// limits of a float and a double.
+std::vector<Slucaj> Sesije(const Okolina &o)
 {
-	if (argc < 6) {
-		std::fprintf(stderr, "usage: mera PAKET POD_PAKETA STATICKI POD_STATICKOG VRH "
-		                     "[ROUNDS [LIBCXX]]\n");
-		return 2;
-	}
-	Gradnja paket{{Apsolutno(argv[1])}, Apsolutno(argv[2])};
-	Gradnja staticki{{Apsolutno(argv[3])}, Apsolutno(argv[4])};
-	const Komanda &p = paket.program;
-	vrh = Apsolutno(argv[5]);
-	int krugova = argc > 6 ? std::max(1, std::atoi(argv[6])) : 15;
-	sudi = krugova >= kSudi;
-	direktorijum = std::filesystem::temp_directory_path() /
-	               ("procesori-mera-" + std::to_string(getpid()));
-	std::filesystem::create_directories(direktorijum);
-
-	// 1023 speeds that all differ, in no order, and 1023 equal ones.
-	std::vector<int> razne(65536);
-	for (int i = 0; i < 65536; i++)
-		razne[static_cast<size_t>(i)] = i;
-	std::shuffle(razne.begin(), razne.end(), std::mt19937(1023));
-	auto raznih = [&](int i) { return razne[static_cast<size_t>(i)]; };
-	std::string iste = tekst::Unosi(
-	        kZapisa, "p", [](int) { return 2400; }, "1.5");
-	std::string svihRaznih = tekst::Unosi(kZapisa, "p", raznih, "1.5");
-
-	std::printf("| %-66s | %20s | %-9s | %-6s |\n", "figure", "measured", "goal", "judged");
-	std::printf("|%s|%s|%s|%s|\n", std::string(68, '-').c_str(), std::string(22, '-').c_str(),
-	            std::string(11, '-').c_str(), std::string(8, '-').c_str());
-
-	// The sessions, each by both builds against their floors and against
-	// each other.  The job with prices of every form has long ones that
-	// only an exact conversion gets right: 20 digits and more, subnormals,
-	// values at the limits of a float and a double.
+	auto raznih = [&](int i) { return o.razne[static_cast<size_t>(i)]; };
 	static const char *const kOblici[] = {
 	        "1500",
 	        "99.95",
@@ -399,18 +393,11 @@ int main(int argc, char **argv)
 	}
 	auto jedan = [](int) { return 1; };
 	const std::string bd = "b\nd\n";
-	struct Slucaj {
-		const char *ime;
-		const char *sta;
-		std::string ulaz;
-		double cilj; // static / package
-		bool rad;    // a session with work: each build within 1.10 of its floor
-	};
-	const Slucaj sesije[] = {
+	return {
 	        {"prazna", "the empty session e", "e\n", 0.40, false},
 	        {"kratka", "short: 50 records, 10 times b and d",
 	         tekst::Unosi(50, "p", raznih, "1.5") + tekst::Ponovi(bd, 10) + "e\n", 0.70, true},
-	        {"posao", "the job: 1023 entries, d", svihRaznih + "d\ne\n", 1.00, true},
+	        {"posao", "the job: 1023 entries, d", o.svihRaznih + "d\ne\n", 1.00, true},
 	        {"posao-cena", "the job with prices of every form", oblici + "d\ne\n", 1.00, true},
 	        {"mesano-4", "10^4 entries, mixed prices", Mesano(10000, 4), 1.00, true},
 	        {"mesano-5", "10^5 entries, mixed prices", Mesano(100000, 5), 1.00, true},
@@ -422,11 +409,17 @@ int main(int argc, char **argv)
 	        {"od-pocetka", "20,000 deletions from the start",
 	         tekst::Unosi(kBrisanja, "p", jedan, "1.5") + odPocetka + "e\n", 1.00, true},
 	};
-	std::string prazno, kratka, posao;
-	for (const Slucaj &v : sesije) {
+}
+
+// Measures every session of the table, and keeps the files of the empty, the
+// short and the job's sessions for the figures after.
+void MeriSesije(Okolina &o)
+{
+	const Komanda &p = o.paket.program;
+	for (const Slucaj &v : Sesije(o)) {
 		std::string ulaz = Datoteka(v.ime, v.ulaz);
-		std::string izlaz = Snimak(paket, staticki, ulaz, v.ime);
-		Merenje s = Meri(paket, staticki, ulaz, izlaz, krugova);
+		std::string izlaz = Snimak(o.paket, o.staticki, ulaz, v.ime);
+		Merenje s = Meri(o.paket, o.staticki, ulaz, izlaz, o.krugova);
 		std::string sta = std::string("CPU, ") + v.sta + ": ";
 		if (v.rad) {
 			Odnos(sta + "package / its floor", s.paketPod, 1.10);
@@ -440,23 +433,29 @@ int main(int argc, char **argv)
 		         Broj("%.2f", s.cpu[0] * 1e3) + " " + Broj("%.2f", s.cpu[1] * 1e3) + " " +
 		                 Broj("%.2f", s.cpu[2] * 1e3) + " " + Broj("%.2f", s.cpu[3] * 1e3));
 		if (std::string(v.ime) == "prazna")
-			prazno = ulaz;
+			o.prazno = ulaz;
 		else if (std::string(v.ime) == "kratka")
-			kratka = ulaz;
+			o.kratka = ulaz;
 		else if (std::string(v.ime) == "posao")
-			posao = ulaz;
+			o.posao = ulaz;
 		if (std::string(v.ime) == "prazna" || std::string(v.ime) == "kratka")
 			Napomena("(peak KiB of the program itself: package, static)",
 			         std::to_string(Vrh(p, ulaz)) + " " +
-			                 std::to_string(Vrh(staticki.program, ulaz)));
+			                 std::to_string(Vrh(o.staticki.program, ulaz)));
 		std::filesystem::remove(izlaz);
 	}
+}
 
-	// CPU and memory per record from 10^3 to 10^6 entries, both builds: the
-	// least CPU time of a few runs, and the peak above the empty session's.
-	const Komanda *gradnje[2] = {&p, &staticki.program};
-	long prazan[2] = {Vrh(p, prazno), Vrh(staticki.program, prazno)};
-	int puta = std::min(krugova, 3);
+// CPU and memory per record from 10^3 to 10^6 entries, both builds: the
+// least CPU time of a few runs, and the peak above the empty session's; then
+// the peak a record costs from 100,000 to 200,000.
+void PoZapisu(Okolina &o)
+{
+	const Komanda &p = o.paket.program;
+	const Komanda *gradnje[2] = {&p, &o.staticki.program};
+	o.prazan[0] = Vrh(p, o.prazno);
+	o.prazan[1] = Vrh(o.staticki.program, o.prazno);
+	int puta = std::min(o.krugova, 3);
 	for (int n = 1000; n <= 1000000; n *= 10) {
 		std::string ulaz =
 		        Datoteka("rast", tekst::Unosi(
@@ -470,7 +469,7 @@ int main(int argc, char **argv)
 			long kib = Vrh(*gradnje[g], ulaz);
 			cpu += (g ? " " : "") + Broj("%.3f", t * 1e6 / n);
 			bajtova += (g ? " " : "") +
-			           Broj("%.0f", static_cast<double>(kib - prazan[g]) * 1024 / n);
+			           Broj("%.0f", static_cast<double>(kib - o.prazan[g]) * 1024 / n);
 		}
 		Podatak("entries alone, " + std::to_string(n) +
 		                ": CPU us a record (package, static)",
@@ -499,42 +498,60 @@ int main(int argc, char **argv)
 			       Broj("%.0f", poZapisu), "<= 360", poZapisu <= 360);
 		}
 	}
+}
 
+// The listings against each other, the deletions from either end, and the
+// additions against a tenth of them.
+void Uporedjenja(const Okolina &o)
+{
+	const Komanda &p = o.paket.program;
 	for (int v = 0; v < 2; v++) {
-		const std::string &unosi = v == 0 ? iste : svihRaznih;
+		const std::string &unosi = v == 0 ? o.iste : o.svihRaznih;
 		std::string d = Datoteka("d", unosi + tekst::Ponovi("d\n", kPonavljanja) + "e\n");
 		std::string b = Datoteka("b", unosi + tekst::Ponovi("b\n", kPonavljanja) + "e\n");
 		Odnos(std::string("CPU, speed / entry-order listing, 20 each, 1023 ") +
 		              (v == 0 ? "equal speeds" : "speeds all different"),
-		      Uporedi(p, d, p, b, krugova), 2.5);
+		      Uporedi(p, d, p, b, o.krugova), 2.5);
 	}
 	Odnos("CPU, 20,000 deletions of the last / of the first record",
-	      Uporedi(p, Put("od-kraja"), p, Put("od-pocetka"), krugova), 1.3);
+	      Uporedi(p, Put("od-kraja"), p, Put("od-pocetka"), o.krugova), 1.3);
 
 	auto brzina = [](int i) { return (i * 7919) % 65536; };
 	std::string mnogo = Datoteka("mnogo", tekst::Unosi(kMnogo, "p", brzina, "1.5") + "e\n");
 	std::string malo = Datoteka("malo", tekst::Unosi(kMalo, "p", brzina, "1.5") + "e\n");
 	Odnos("CPU, 40,000 additions / 4,000 additions (linear is 10)",
-	      Uporedi(p, mnogo, p, malo, std::min(krugova, 5)), 13);
+	      Uporedi(p, mnogo, p, malo, std::min(o.krugova, 5)), 13);
+}
 
+// A 64 MiB name and price against wc -w, by the package build and by the
+// libc++ one, when given.
+void Ogromni(const Okolina &o, const char *libcxx)
+{
+	const Komanda &p = o.paket.program;
 	std::string ime = Ogromno(
 	        "ime", "a ", [](long) { return 'x'; }, " 7 8\ne\n");
 	std::string cena = Ogromno(
 	        "cena", "a A 1 0.", [](long i) { return static_cast<char>('1' + i % 9); },
 	        "\nb\ne\n");
 	std::vector<Komanda> citaci{p};
-	if (argc > 7)
-		citaci.push_back({Apsolutno(argv[7])});
+	if (libcxx != nullptr)
+		citaci.push_back({Apsolutno(libcxx)});
 	for (size_t g = 0; g < citaci.size(); g++) {
 		std::string koja = g == 0 ? "" : " (libc++)";
 		ProtivWc(citaci[g], ime, "CPU, a 64 MiB one-word name / wc -w" + koja, 0.5,
-		         krugova);
-		ProtivWc(citaci[g], cena, "CPU, a 64 MiB price / wc -w" + koja, 1.0, krugova);
+		         o.krugova);
+		ProtivWc(citaci[g], cena, "CPU, a 64 MiB price / wc -w" + koja, 1.0, o.krugova);
 		long kib = std::max(Vrh(citaci[g], ime), Vrh(citaci[g], cena));
 		Figura("peak memory, a 64 MiB name or price, KiB" + koja, std::to_string(kib),
 		       "<= 4096", kib <= 4096);
 	}
+}
 
+// The job against sqlite3 doing the same in memory.
+void ProtivSqlite(const Okolina &o)
+{
+	const Komanda &p = o.paket.program;
+	auto raznih = [&](int i) { return o.razne[static_cast<size_t>(i)]; };
 	std::string sql = "CREATE TABLE p(id INTEGER PRIMARY KEY, naziv TEXT, brzina INTEGER, "
 	                  "cena REAL);\nBEGIN;\n";
 	for (int i = 0; i < kZapisa; i++)
@@ -544,11 +561,51 @@ int main(int argc, char **argv)
 	       "ORDER BY brzina DESC, id DESC;\n";
 	std::string upit = Datoteka("posao.sql", sql);
 	Odnos("CPU, 1023 entries and the speed listing / sqlite3 :memory:",
-	      Uporedi(p, posao, {"/usr/bin/sqlite3", ":memory:"}, upit, krugova), 2);
+	      Uporedi(p, o.posao, {"/usr/bin/sqlite3", ":memory:"}, upit, o.krugova), 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+	if (argc < 6) {
+		std::fprintf(stderr, "usage: mera PAKET POD_PAKETA STATICKI POD_STATICKOG VRH "
+		                     "[ROUNDS [LIBCXX]]\n");
+		return 2;
+	}
+	Okolina o;
+	o.paket = {{Apsolutno(argv[1])}, Apsolutno(argv[2])};
+	o.staticki = {{Apsolutno(argv[3])}, Apsolutno(argv[4])};
+	vrh = Apsolutno(argv[5]);
+	o.krugova = argc > 6 ? std::max(1, std::atoi(argv[6])) : 15;
+	sudi = o.krugova >= kSudi;
+	direktorijum = std::filesystem::temp_directory_path() /
+	               ("procesori-mera-" + std::to_string(getpid()));
+	std::filesystem::create_directories(direktorijum);
+
+	// 1023 speeds that all differ, in no order, and 1023 equal ones.
+	o.razne.resize(65536);
+	for (int i = 0; i < 65536; i++)
+		o.razne[static_cast<size_t>(i)] = i;
+	std::shuffle(o.razne.begin(), o.razne.end(), std::mt19937(1023));
+	o.iste = tekst::Unosi(
+	        kZapisa, "p", [](int) { return 2400; }, "1.5");
+	o.svihRaznih = tekst::Unosi(
+	        kZapisa, "p", [&](int i) { return o.razne[static_cast<size_t>(i)]; }, "1.5");
+
+	std::printf("| %-66s | %20s | %-9s | %-6s |\n", "figure", "measured", "goal", "judged");
+	std::printf("|%s|%s|%s|%s|\n", std::string(68, '-').c_str(), std::string(22, '-').c_str(),
+	            std::string(11, '-').c_str(), std::string(8, '-').c_str());
+
+	MeriSesije(o);
+	PoZapisu(o);
+	Uporedjenja(o);
+	Ogromni(o, argc > 7 ? argv[7] : nullptr);
+	ProtivSqlite(o);
 
 	std::printf("\n%d rounds; peak memory of the empty session %ld KiB (package), %ld KiB "
 	            "(static)\n",
-	            krugova, prazan[0], prazan[1]);
+	            o.krugova, o.prazan[0], o.prazan[1]);
 	std::filesystem::remove_all(direktorijum);
 	return promasen ? 1 : 0;
 }

@@ -36,6 +36,18 @@ endif()
 configure_file(cmake/cpack.cmake.in cpack.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack.cmake)
 
+# The rules of the answers, which both packaged READMEs carry in their
+# @PRAVILA@: packaging/pravila.txt with the way to end the input (kraj) and
+# what the exit status is called there (status) filled in.
+function(procesori_pravila kraj status)
+  set(KRAJ "${kraj}")
+  set(STATUS "${status}")
+  file(READ ${PROJECT_SOURCE_DIR}/packaging/pravila.txt tekst)
+  string(CONFIGURE "${tekst}" tekst @ONLY)
+  set(PRAVILA "${tekst}" PARENT_SCOPE)
+endfunction()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/pravila.txt)
+
 if(WIN32)
   # A Windows user has no man: the manual goes along as HTML, in its Windows
   # form, beside the license and the README as text with CR LF line ends,
@@ -46,6 +58,10 @@ if(WIN32)
             ${GROFF} -man -Thtml -rW1 ${PROJECT_SOURCE_DIR}/man/procesori.1 > procesori.html
     DEPENDS man/procesori.1 VERBATIM)
   add_custom_target(prirucnik_html ALL DEPENDS procesori.html)
+  procesori_pravila(Ctrl-Z " (%ERRORLEVEL% in cmd,\n$LASTEXITCODE in PowerShell)")
+  # Its line ends as the file's own become: the configuring converts the
+  # file's alone, not what it puts in.
+  string(REPLACE "\n" "\r\n" PRAVILA "${PRAVILA}")
   foreach(tekst packaging/README.txt LICENSE)
     get_filename_component(ime ${tekst} NAME_WE)
     file(READ ${tekst} sadrzaj)
@@ -66,7 +82,11 @@ elseif(PROCESORI_STATIC)
   set(fascikla procesori-${PROJECT_VERSION})
   install(TARGETS procesori RUNTIME DESTINATION ${fascikla})
   install(FILES man/procesori.1 LICENSE DESTINATION ${fascikla})
-  install(FILES packaging/README.linux DESTINATION ${fascikla} RENAME README)
+  procesori_pravila(Ctrl-D "")
+  file(READ packaging/README.linux tekst)
+  file(CONFIGURE OUTPUT README CONTENT "${tekst}" @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/README.linux)
+  install(FILES ${PROJECT_BINARY_DIR}/README DESTINATION ${fascikla})
   set(CPACK_GENERATOR TGZ)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
   set(CPACK_PACKAGE_FILE_NAME procesori-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# .ci/provere/no-googletest.sh: every preset with tests configures without GoogleTest, and its test run says why it fails.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+main() {
+	local p d log preset
+	need "${base[@]}" clang libc++-14-dev libc++abi-14-dev "${triple[@]/#/g++-}"
+	# Without fast_float's header nothing configures, and the error names
+	# the package to install.
+	d=$(mktemp -d)
+	if log=$(cmake -S . -B "$d" -DCMAKE_IGNORE_PATH=/usr/include 2>&1); then
+		echo "$log" && echo "configured without fast_float" && return 1
+	fi
+	grep -q "install Debian's libfast-float-dev" <<<"$log" || { echo "$log" && return 1; }
+	rm -rf "$d"
+	echo "without fast_float: configuring stops and names libfast-float-dev"
+	for p in default clang libcxx release asan "${arches[@]}"; do
+		d=$(mktemp -d)
+		preset=$p
+		! is_arch "$p" || preset=cross
+		log=$(ARCH=$p cmake --preset "$preset" -B "$d" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+			-DPROCESORI_GTEST_SOURCES="$d/nema" 2>&1) ||
+			{ echo "$log" && echo "$p: configuring without GoogleTest failed" && return 1; }
+		grep -q "GoogleTest not found" <<<"$log" || { echo "$log" && return 1; }
+		if [ "$p" = default ]; then
+			cmake --build "$d" -j"$(nproc)" >/dev/null
+			log=$(cd "$d" && ctest --output-on-failure 2>&1) && { echo "$log" && return 1; }
+			# The failing test names the package the warning named.
+			tr -s ' \n' ' ' <<<"$log" |
+				grep -q "GoogleTest is missing, so the tests were not built: install Debian's libgtest-dev," ||
+				{ echo "$log" && return 1; }
+		fi
+		rm -rf "$d"
+		echo "$p: configured without GoogleTest, with the warning"
+	done
+}
+
+main "$@"
