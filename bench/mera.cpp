@@ -39,6 +39,10 @@ constexpr int kMemorija = 100000;   // records from which the memory per record 
 constexpr long kVeliko = 64L << 20; // bytes of the huge name and price
 constexpr int kSudi = 3;            // fewer rounds than this are too noisy to judge
 constexpr double kKrug = 0.1;       // CPU seconds a side of a round takes at least
+constexpr double kOdPoda = 1.05;    // goal: a session with work, each build / its own floor
+constexpr double kPodovi = 1.03;    // goal: static / package, over the floors' own ratio
+constexpr int kPoZapisu = 356;      // goal: bytes of peak memory a record
+constexpr int kNasumice = 10000;    // records entered, then a tenth deleted at random
 
 std::filesystem::path direktorijum;
 bool sudi = true;
@@ -194,6 +198,7 @@ struct Gradnja {
 // takes kKrug at least.
 struct Merenje {
 	Odnosi paketPod, statickiPod, statickiPaket;
+	Odnosi podovi;      // the static floor / the package floor
 	double cpu[4] = {}; // CPU seconds of one run of each, the least of the rounds
 };
 
@@ -215,6 +220,7 @@ Merenje Meri(const Gradnja &paket, const Gradnja &staticki, const std::string &u
 		s.paketPod.v.push_back(t[0] / t[1]);
 		s.statickiPod.v.push_back(t[2] / t[3]);
 		s.statickiPaket.v.push_back(t[2] / t[0]);
+		s.podovi.v.push_back(t[3] / t[1]);
 	}
 	return s;
 }
@@ -337,15 +343,16 @@ struct Okolina {
 	long prazan[2] = {};               // the empty session's peak: package, static
 };
 
-// A session of the table: its file's name, what it is, its input, the goal
-// of static / package, and whether it has work (each build within 1.10 of
-// its floor).
+// A session of the table: its file's name, what it is, its input, and
+// whether it has work (each build within kOdPoda of its floor).  Every
+// session's static / package is judged against the floors' own ratio.
 struct Slucaj {
 	const char *ime;
 	const char *sta;
 	std::string ulaz;
-	double cilj; // static / package
-	bool rad;    // a session with work: each build within 1.10 of its floor
+	bool rad;
+	long koraci = 0; // steps its deletions walk, where they are its cost // a session with
+	                 // work: each build within kOdPoda of its floor
 };
 
 // The sessions, each by both builds against their floors and against each
@@ -392,22 +399,38 @@ std::vector<Slucaj> Sesije(const Okolina &o)
 		odPocetka += "c 1\n";
 	}
 	auto jedan = [](int) { return 1; };
+	// The steps as the program walks them: from the nearest of the first
+	// record, the last and where the last deletion was (none after one at
+	// the end).
+	std::mt19937 g(kNasumice);
+	std::string nasumice = tekst::Unosi(kNasumice, "p", raznih, "1.5");
+	long koraci = 0, broj = kNasumice, kursor = 0;
+	for (int i = 0; i < kNasumice / 10; i++, broj--) {
+		long k = 1 + static_cast<long>(g() % static_cast<unsigned>(broj));
+		long korak = std::min(k - 1, broj - k);
+		if (kursor > 0)
+			korak = std::min(korak, std::labs(kursor - k));
+		koraci += korak;
+		kursor = k < broj ? k : 0;
+		nasumice += "c " + std::to_string(k) + "\n";
+	}
 	const std::string bd = "b\nd\n";
 	return {
-	        {"prazna", "the empty session e", "e\n", 0.40, false},
+	        {"prazna", "the empty session e", "e\n", false},
 	        {"kratka", "short: 50 records, 10 times b and d",
-	         tekst::Unosi(50, "p", raznih, "1.5") + tekst::Ponovi(bd, 10) + "e\n", 0.70, true},
-	        {"posao", "the job: 1023 entries, d", o.svihRaznih + "d\ne\n", 1.00, true},
-	        {"posao-cena", "the job with prices of every form", oblici + "d\ne\n", 1.00, true},
-	        {"mesano-4", "10^4 entries, mixed prices", Mesano(10000, 4), 1.00, true},
-	        {"mesano-5", "10^5 entries, mixed prices", Mesano(100000, 5), 1.00, true},
+	         tekst::Unosi(50, "p", raznih, "1.5") + tekst::Ponovi(bd, 10) + "e\n", true},
+	        {"posao", "the job: 1023 entries, d", o.svihRaznih + "d\ne\n", true},
+	        {"posao-cena", "the job with prices of every form", oblici + "d\ne\n", true},
+	        {"mesano-4", "10^4 entries, mixed prices", Mesano(10000, 4), true},
+	        {"mesano-5", "10^5 entries, mixed prices", Mesano(100000, 5), true},
 	        {"spiskovi", "listing-heavy: 1000 records, 25 times b and d",
-	         tekst::Unosi(1000, "p", raznih, "1.5") + tekst::Ponovi(bd, 25) + "e\n", 1.00,
-	         true},
+	         tekst::Unosi(1000, "p", raznih, "1.5") + tekst::Ponovi(bd, 25) + "e\n", true},
+	        {"nasumice", "10^4 entries, a tenth deleted at random", nasumice + "e\n", true,
+	         koraci},
 	        {"od-kraja", "20,000 deletions from the end",
-	         tekst::Unosi(kBrisanja, "p", jedan, "1.5") + odKraja + "e\n", 1.00, true},
+	         tekst::Unosi(kBrisanja, "p", jedan, "1.5") + odKraja + "e\n", true},
 	        {"od-pocetka", "20,000 deletions from the start",
-	         tekst::Unosi(kBrisanja, "p", jedan, "1.5") + odPocetka + "e\n", 1.00, true},
+	         tekst::Unosi(kBrisanja, "p", jedan, "1.5") + odPocetka + "e\n", true},
 	};
 }
 
@@ -422,13 +445,17 @@ void MeriSesije(Okolina &o)
 		Merenje s = Meri(o.paket, o.staticki, ulaz, izlaz, o.krugova);
 		std::string sta = std::string("CPU, ") + v.sta + ": ";
 		if (v.rad) {
-			Odnos(sta + "package / its floor", s.paketPod, 1.10);
-			Odnos(sta + "static / its floor", s.statickiPod, 1.10);
+			Odnos(sta + "package / its floor", s.paketPod, kOdPoda);
+			Odnos(sta + "static / its floor", s.statickiPod, kOdPoda);
 		} else {
 			Podatak(sta + "package / its floor", Raspon(s.paketPod));
 			Podatak(sta + "static / its floor", Raspon(s.statickiPod));
 		}
-		Odnos(sta + "static / package", s.statickiPaket, v.cilj);
+		Odnos(sta + "static / package", s.statickiPaket, kPodovi * s.podovi.Medijana());
+		Napomena("(the floors: static / package)", Raspon(s.podovi));
+		if (v.koraci > 0)
+			Napomena("(steps the deletions walk, which the floor does not)",
+			         std::to_string(v.koraci));
 		Napomena("(ms: package, its floor, static, its floor)",
 		         Broj("%.2f", s.cpu[0] * 1e3) + " " + Broj("%.2f", s.cpu[1] * 1e3) + " " +
 		                 Broj("%.2f", s.cpu[2] * 1e3) + " " + Broj("%.2f", s.cpu[3] * 1e3));
@@ -495,7 +522,8 @@ void PoZapisu(Okolina &o)
 			                  1024 / kMemorija;
 			Figura("peak memory a record, 100,000 to 200,000 records, bytes, " +
 			               std::string(ime[g]),
-			       Broj("%.0f", poZapisu), "<= 360", poZapisu <= 360);
+			       Broj("%.0f", poZapisu), "<= " + std::to_string(kPoZapisu),
+			       poZapisu <= kPoZapisu);
 		}
 	}
 }

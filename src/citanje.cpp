@@ -87,7 +87,8 @@ size_t CeoZnak(const char *rec, size_t n, int dalje)
 class Odgovor
 {
 public:
-	Odgovor(Citac &citac, Vrsta vrsta) : citac(citac), k(citac.konzola), vrsta(vrsta)
+	Odgovor(Citac &citac, Vrsta vrsta)
+	    : citac(citac), k(citac.konzola), vrsta(vrsta), rec(citac.reci[1 - citac.zadnji])
 	{
 	}
 
@@ -108,7 +109,7 @@ public:
 	// Takes c, the byte last seen; returns the one after it.
 	int Dalje(int c)
 	{
-		if (n < sizeof rec)
+		if (n < Citac::kCuva)
 			rec[n++] = static_cast<char>(c);
 		return k.Dalje();
 	}
@@ -162,7 +163,7 @@ public:
 	{
 		citac.prethodni = vrsta;
 		citac.n = n;
-		std::memcpy(citac.rec, rec, n);
+		citac.zadnji = 1 - citac.zadnji;
 		return true;
 	}
 
@@ -171,7 +172,7 @@ private:
 	Konzola &k;
 	Vrsta vrsta;
 	bool razmak = false; // whitespace came before the answer
-	char rec[Citac::kCuva];
+	char *rec;           // the bytes kept, Citac::kCuva at most, in the readers' free buffer
 	size_t n = 0;
 };
 
@@ -190,14 +191,14 @@ void Odgovor::UzmiDo(const char *kraj)
 	size_t m = 0;
 	const char *p = k.Neuzeto(m);
 	m = static_cast<size_t>(kraj - p);
-	n = std::min(m, sizeof rec);
+	n = std::min(m, Citac::kCuva);
 	std::memcpy(rec, p, n);
 	k.Preskoci(m);
 }
 
 bool Odgovor::Nastavi(const char *s, size_t m)
 {
-	m = std::min(m, sizeof rec - n);
+	m = std::min(m, Citac::kCuva - n);
 	size_t i = 0;
 	for (; i < m && !Razmak(static_cast<unsigned char>(s[i])); i++)
 		rec[n++] = s[i];
@@ -224,9 +225,9 @@ bool Odgovor::Odbij(const char *zasto)
 	// The word reaches the end of what was read: what more of the input is
 	// there without waiting goes on it, so that the same word is quoted
 	// alike wherever a read ended.
-	if (Nastavi(u, m) && n < sizeof rec) {
+	if (Nastavi(u, m) && n < Citac::kCuva) {
 		char ostatak[Citac::kCuva];
-		Nastavi(ostatak, k.Jos(ostatak, sizeof rec - n));
+		Nastavi(ostatak, k.Jos(ostatak, Citac::kCuva - n));
 	}
 
 	char tekst[Citac::kRazlog + 1];
@@ -236,11 +237,11 @@ bool Odgovor::Odbij(const char *zasto)
 	razlog.Nadovezi(" ").Nadovezi(zasto);
 	if (!razmak && citac.n > 0) {
 		char cela[Citac::kCuva];
-		std::memcpy(cela, citac.rec, citac.n);
+		std::memcpy(cela, citac.Rec(), citac.n);
 		size_t dodato = std::min(n, sizeof cela - citac.n);
 		std::memcpy(cela + citac.n, rec, dodato);
 		razlog.Nadovezi("; the ").Nadovezi(Ime(citac.prethodni)).Nadovezi(" took ");
-		Navedi(razlog, citac.rec, citac.n);
+		Navedi(razlog, citac.Rec(), citac.n);
 		razlog.Nadovezi(" of ");
 		Navedi(razlog, cela, citac.n + dodato);
 	}

@@ -44,12 +44,22 @@ struct Citac {
 		return {razlog, razlogN};
 	}
 
+	// The first bytes as typed of the answer read last.
+	const char *Rec() const
+	{
+		return reci[zadnji];
+	}
+
 	Konzola &konzola;
 	Vrsta prethodni = Vrsta::izbor; // the kind of the answer read last
-	char rec[kCuva];                // its first bytes as typed,
-	size_t n = 0;                   // n of them; 0 before any answer has read
-	size_t razlogN = 0;             // bytes of razlog
-	char razlog[kRazlog + 1];       // with the byte that a Red keeps for a newline
+	// The first bytes of the answer read last, in reci[zadnji], and of the
+	// one being read, in the other: a new answer becomes the last with no
+	// copy.
+	char reci[2][kCuva];
+	int zadnji = 0;
+	size_t n = 0;             // bytes of the answer read last; 0 before any has read
+	size_t razlogN = 0;       // bytes of razlog
+	char razlog[kRazlog + 1]; // with the byte that a Red keeps for a newline
 };
 
 // Each reader first skips whitespace (space, \t, \n, \v, \f, \r), and reads

@@ -34,9 +34,11 @@ void IspisiRed(const Procesor *r, int32_t redniBroj)
 	red.Nadovezi("NO: ").Ceo(redniBroj);
 	red.Nadovezi(" | Naziv procesora: ").NadoveziDoNule(r->naziv, Procesor::kNaziv);
 	red.Nadovezi(" | Brzina procesora: ").Ceo(r->brzina);
-	if (r->cenaTekst[0] == '\0')
-		ZapisiCenu(r->cenaTekst, r->cena);
-	red.Nadovezi(" | Cena procesora: ").NadoveziDoNule(r->cenaTekst, sizeof r->cenaTekst);
+	char &duzina = r->cenaTekst[kTekstCene - 1];
+	if (duzina == 0)
+		duzina = static_cast<char>(ZapisiCenu(r->cenaTekst, r->cena));
+	red.Nadovezi(" | Cena procesora: ")
+	        .NadoveziDuzine(r->cenaTekst, sizeof r->cenaTekst, static_cast<size_t>(duzina));
 	red.KrajReda();
 	r->citac->konzola.Pisi(red.Pocetak(), red.Duzina());
 }
@@ -110,7 +112,7 @@ struct Skladiste {
 // and a head without its storage runs no menu and tells the console so.
 Procesor::Procesor(Procesor *prethodni, Citac &citac)
     : poredak(nullptr), najveca(0), granica(0), indeks(0), broj(0), prethodni(prethodni),
-      sledeci(nullptr), poslednji(this), naziv(nullptr), brzina(0), cena(0), cenaTekst("0"),
+      sledeci(nullptr), poslednji(this), naziv(nullptr), brzina(0), cena(0), cenaTekst{},
       citac(&citac),
       skladiste(prethodni != nullptr ? prethodni->skladiste : new (kBezIzuzetka) Skladiste)
 {
@@ -271,7 +273,7 @@ Procesor *Procesor::Izdvoji(int32_t od, int32_t redniBroj)
 void Procesor::PostaviCenu(float c)
 {
 	cena = c;
-	cenaTekst[0] = '\0';
+	cenaTekst[kTekstCene - 1] = 0;
 }
 
 // Writes this record and every later one, numbered from redniBroj up.  The

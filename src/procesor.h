@@ -40,10 +40,10 @@ public:
 	char *naziv;         // name: zero-terminated, kNaziv bytes, owned
 	int32_t brzina;      // speed, no unit
 	float cena;          // price, no currency
-	// The price as the listings write it: "0", the text of the price a
-	// record starts with, until a price is stored, which empties it; it is
-	// then formed at the record's first listing, so that a record never
-	// listed never pays for it.
+	// The price as the listings write it, zero-terminated, and in the last
+	// byte its length: 0 until the record's first listing forms it, so that
+	// a record never listed never pays for it, and again once a price is
+	// stored.  The longest text, 13 bytes, leaves both room.
 	mutable char cenaTekst[kTekstCene];
 	Citac *citac; // the dialogue's readers, over its console; the head's for every record
 	Skladiste *skladiste; // the slots of the records and names, the head's for every record

@@ -44,16 +44,22 @@ public:
 		return *this;
 	}
 	// Appends as much as fits of the zero-terminated text in bafer, a buffer
-	// of velicina bytes that holds its zero.  It is copied kBlok bytes at a
-	// time, a few moves each where a call to the C library's copy would
-	// cost more than the copy: a block may read past the zero but never past
-	// bafer, and write past the text but never past the bytes the text may
-	// take, which the next piece overwrites or the line leaves out.
+	// of velicina bytes that holds its zero.
 	Red &NadoveziDoNule(const char *bafer, size_t velicina)
 	{
 		size_t duzina = 0;
 		while (duzina < velicina && bafer[duzina] != '\0')
 			duzina++;
+		return NadoveziDuzine(bafer, velicina, duzina);
+	}
+	// Appends as much as fits of the duzina bytes of text in bafer, a buffer
+	// of velicina bytes, at least duzina.  They are copied kBlok bytes at a
+	// time, a few moves each where a call to the C library's copy would
+	// cost more than the copy: a block may read past the text but never past
+	// bafer, and write past the text but never past the bytes the text may
+	// take, which the next piece overwrites or the line leaves out.
+	Red &NadoveziDuzine(const char *bafer, size_t velicina, size_t duzina)
+	{
 		duzina = std::min(duzina, mesta - n);
 		for (size_t i = 0; i < duzina; i += kBlok) {
 			if (i + kBlok > velicina || n + i + kBlok > mesta) {

@@ -322,9 +322,7 @@ TEST(VelikiUlaz, ImeOd64MiBZadrzavaPrvih255Bajtova)
 	o.putanjaUlaza = ulaz.put;
 	Ishod r = Sesija("", o);
 	EXPECT_EQ(r.izlaz, kUnosPa + RedZapisa(1, prvih, 7, "8") + "\n" + kMeni);
-#ifndef PROCESORI_SANITIZE
 	ProveriVrh(r, "a 64 MiB name");
-#endif
 }
 
 // A chain of 200,000 records, the smallest that shows a walk by recursion:
@@ -378,9 +376,7 @@ TEST(VelikiUlaz, DvestaHiljadaUnosaSvakiOdmahObrisan)
 	ocekivano += kPitanja + "\n" + kMeni + RedZapisa(1, "kraj", 2, "3") + "\n" + kMeni;
 	EXPECT_TRUE(r.izlaz == ocekivano) << "the output differs";
 	EXPECT_EQ(r.status, 0);
-#ifndef PROCESORI_SANITIZE
 	ProveriVrh(r, "200,000 entries each deleted");
-#endif
 }
 
 // An address space that runs out in the middle of a long session, for a

@@ -89,12 +89,16 @@ inline long Osnova()
 }
 
 // Checks that session r reached at most 16 MiB beyond Osnova at its peak; a
-// session named by za (what it did) says its peak too.
+// session named by za (what it did) says its peak too.  Not under the
+// sanitizers: their shadow memory alone comes near 16 MiB, and how near
+// depends on the test process the child was forked from.
 inline void ProveriVrh(const Ishod &r, const char *za = nullptr)
 {
 	if (za != nullptr)
 		std::cout << "[ peak memory    ] " << r.kib << " KiB for " << za << "\n";
+#ifndef PROCESORI_SANITIZE
 	EXPECT_LT(r.kib - Osnova(), 16 * 1024);
+#endif
 }
 
 // True where the program writes each line end as CR LF (the Windows console).
