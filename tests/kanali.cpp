@@ -594,6 +594,28 @@ TEST(NeuspehKanala, UpisPresecenGranicomDatoteke)
 	}
 }
 
+// A write that fails before anything was read leaves stdin where it found
+// it, even when that is past the file's start: nothing was taken, nothing is
+// given back.
+TEST(NeuspehKanala, UlazNetaknutKadIspisPadnePreCitanja)
+{
+	Privremena ulaz("netaknut");
+	ASSERT_TRUE(UpisiDatoteku(ulaz.put, "xyz a A 1 1\nb\ne\n"));
+	int fd = open(ulaz.put.c_str(), O_RDONLY);
+	ASSERT_GE(fd, 0);
+	ASSERT_EQ(lseek(fd, 4, SEEK_SET), 4);
+	int pun = open("/dev/full", O_WRONLY);
+	ASSERT_GE(pun, 0);
+	Dijalog d = Zapocni(kProgram, fd, pun);
+	close(pun);
+	ASSERT_GT(d.pid, 0);
+	Ishod r = SacekajKraj(d);
+	EXPECT_EQ(r.status, 1);
+	EXPECT_EQ(r.greske, "procesori: write error: No space left on device\n");
+	EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 4);
+	close(fd);
+}
+
 // Every line goes out as one write of its own, flushed as it ends: on a
 // socket that keeps each write a message apart, each message is one line.
 TEST(Izlaz, SvakiRedJeJedanUpis)

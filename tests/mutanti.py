@@ -8,7 +8,7 @@
 # missing row or a change that nothing can see, which only reading it tells.
 # The copy holds the tracked files alone and its one build (some 70 MB); it
 # is removed at the end, on an error or an interrupt (Ctrl-C, SIGTERM) too.
-# Each fault is a rebuild and a run of the whole suite: some 30 s a fault
+# Each fault is a rebuild and a run of the whole suite: 13 to 30 s a fault
 # here, on 13 cores; a test is given 60 s, since nothing else loads the
 # machine and a fault that hangs must not cost the 300 s of a normal run.
 #
