@@ -22,14 +22,20 @@ Bazen::Bazen(size_t velicina)
 {
 }
 
-// Frees every chunk, and with them every slot, handed out or not.
 Bazen::~Bazen()
+{
+	Isprazni();
+}
+
+void Bazen::Isprazni()
 {
 	while (komadi != nullptr) {
 		Komad *k = komadi;
 		komadi = k->sledeci;
 		::operator delete(k);
 	}
+	slobodni = nullptr;
+	od = dokle = nullptr;
 }
 
 // Takes a new chunk from the free store and makes it the newest; false, with

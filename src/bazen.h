@@ -33,6 +33,9 @@ public:
 	Bazen(const Bazen &) = delete;
 	Bazen &operator=(const Bazen &) = delete;
 
+	// Gives every chunk back to the free store, and with them every slot,
+	// handed out or not: the pool is as new.
+	void Isprazni();
 	// A free slot; nullptr when it needs a chunk and none can be had.
 	void *Zauzmi();
 	// Gives back slot p, which Zauzmi of this pool gave; nullptr is nothing.

@@ -87,34 +87,33 @@ void PoBajtu(Procesor *const *od, Procesor **kuda, int32_t n, int pomak)
 
 } // namespace
 
-// The storage of one catalogue, which the head owns and its records share:
-// a slot for each record and one for each name, and the head's own name and
-// tables, in one allocation with the pools.  The speed listing's tables are
-// here and not on the stack, which a listing of a thousand records would
-// take 8 KiB of.
-static_assert(sizeof(Procesor) <= Bazen::kNajvise && Procesor::kNaziv <= Bazen::kNajvise,
-              "a chunk holds slots of both");
-struct Skladiste {
-	Bazen zapisi{sizeof(Procesor)};
-	Bazen nazivi{Procesor::kNaziv};
-	char naziv[Procesor::kNaziv];        // the head's name
-	Procesor *poredak[Procesor::kMesta]; // the head's speed table
-	Procesor *pola[Procesor::kMesta];    // the records between the listing's two passes
-	Procesor *kursor = nullptr; // the record at position kursorNa, where the last deletion was;
-	int32_t kursorNa = 0;       // nullptr before any, and after one at the end
-	int64_t koraci = 0;         // steps every walk to a position has taken
-};
+namespace
+{
 
-// A head (no predecessor) makes the storage of its catalogue, which holds its
-// name and its speed table, and runs the menu before the construction ends; a
-// record takes its name from the storage it shares.  A failed allocation
-// leaves the pointer empty: DodajNaKraj destroys a record without its name,
-// and a head without its storage runs no menu and tells the console so.
-Procesor::Procesor(Procesor *prethodni, Citac &citac)
+// A catalogue's storage from the free store, which its head then frees;
+// nullptr when it cannot be had.
+Skladiste *NovoSkladiste()
+{
+	Skladiste *s = new (kBezIzuzetka) Skladiste;
+	if (s != nullptr)
+		s->svoje = true;
+	return s;
+}
+
+} // namespace
+
+// A head (no predecessor) takes the storage of its catalogue, which holds its
+// name and its speed table, from dato or else the free store, and runs the
+// menu before the construction ends; a record takes its name from the
+// storage it shares.  A failed allocation leaves the pointer empty:
+// DodajNaKraj destroys a record without its name, and a head without its
+// storage runs no menu and tells the console so.
+Procesor::Procesor(Procesor *prethodni, Citac &citac, Skladiste *dato)
     : poredak(nullptr), najveca(0), granica(0), indeks(0), broj(0), prethodni(prethodni),
       sledeci(nullptr), poslednji(this), naziv(nullptr), brzina(0), cena(0), cenaTekst{},
-      citac(&citac),
-      skladiste(prethodni != nullptr ? prethodni->skladiste : new (kBezIzuzetka) Skladiste)
+      citac(&citac), skladiste(prethodni != nullptr ? prethodni->skladiste
+                               : dato != nullptr    ? dato
+                                                    : NovoSkladiste())
 {
 	if (prethodni != nullptr) {
 		naziv = static_cast<char *>(skladiste->nazivi.Zauzmi());
@@ -132,12 +131,20 @@ Procesor::Procesor(Procesor *prethodni, Citac &citac)
 	Meni();
 }
 
-// Every record and every name is a slot of the head's storage, so freeing
-// the storage frees them all, in as many calls as it has chunks.
+// Every record and every name is a slot of the head's storage, so emptying
+// its pools frees them all, in as many calls as they have chunks: the head
+// does that to storage it was given, and frees storage it took from the free
+// store whole.
 Procesor::~Procesor()
 {
-	if (prethodni == nullptr)
+	if (prethodni != nullptr || skladiste == nullptr)
+		return;
+	if (skladiste->svoje) {
 		delete skladiste;
+		return;
+	}
+	skladiste->zapisi.Isprazni();
+	skladiste->nazivi.Isprazni();
 }
 
 void Procesor::Unisti(Procesor *r)

@@ -48,10 +48,11 @@ public:
 	Citac *citac; // the dialogue's readers, over its console; the head's for every record
 	Skladiste *skladiste; // the slots of the records and names, the head's for every record
 
-	// A head when prethodni is empty, which runs the dialogue through citac;
-	// a record after prethodni otherwise, on the same console, in a slot of
-	// prethodni's storage (DodajNaKraj makes it there).
-	Procesor(Procesor *prethodni, Citac &citac);
+	// A head when prethodni is empty, which runs the dialogue through citac,
+	// in the storage skladiste when given, else storage of its own from the
+	// free store; a record after prethodni otherwise, on the same console,
+	// in a slot of prethodni's storage (DodajNaKraj makes it there).
+	Procesor(Procesor *prethodni, Citac &citac, Skladiste *skladiste = nullptr);
 	// A head gives back its whole storage, every record's slot with it; a
 	// record holds nothing of its own.  A record goes through Unisti, never
 	// delete.
@@ -95,6 +96,25 @@ private:
 	void Odvoji();
 	Procesor *Na(int32_t redniBroj);
 	void Zapamti(const Procesor *r, int32_t redniBroj);
+};
+
+// The storage of one catalogue, which its head and its records share: a
+// slot for each record and one for each name, and the head's own name and
+// tables.  The speed listing's tables are here and not on the stack, which
+// a listing of a thousand records would take 8 KiB of.  Freeing it frees
+// every record and name, a call a chunk.
+static_assert(sizeof(Procesor) <= Bazen::kNajvise && Procesor::kNaziv <= Bazen::kNajvise,
+              "a chunk holds slots of both");
+struct Skladiste {
+	Bazen zapisi{sizeof(Procesor)};
+	Bazen nazivi{Procesor::kNaziv};
+	char naziv[Procesor::kNaziv];        // the head's name
+	Procesor *poredak[Procesor::kMesta]; // the head's speed table
+	Procesor *pola[Procesor::kMesta];    // the records between the listing's two passes
+	Procesor *kursor = nullptr; // the record at position kursorNa, where the last deletion was;
+	int32_t kursorNa = 0;       // nullptr before any, and after one at the end
+	int64_t koraci = 0;         // steps every walk to a position has taken
+	bool svoje = false;         // taken from the free store by its head, which frees it
 };
 
 #endif

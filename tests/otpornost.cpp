@@ -65,27 +65,27 @@ std::vector<long> PoceciUnosa(const std::string &izlaz)
 	return unosi;
 }
 
-// Every allocation is made at the start, for the head, or for an entry just
-// before its questions, and the first entry makes one: none while an answer
-// is read or a listing written.  Later entries share what earlier ones got,
-// so not every entry allocates.
+// Every allocation is made for an entry, just before its questions, and the
+// first entry makes one: none for the head and its storage, which are the
+// program's own, and none while an answer is read or a listing written, so
+// that a session with no entry asks for nothing.  Later entries share what
+// earlier ones got, so not every entry allocates.
 void ProveriMesta(const std::vector<Alokacija> &trag, const std::string &izlaz)
 {
 	std::vector<long> unosi = PoceciUnosa(izlaz);
-	ASSERT_FALSE(trag.empty());
-	EXPECT_EQ(trag.front().izlaz, 0) << "the head is made before anything is written";
-	for (const Alokacija &a : trag)
-		EXPECT_TRUE(a.izlaz == 0 || std::count(unosi.begin(), unosi.end(), a.izlaz) == 1)
-		        << "an allocation of " << a.velicina << " bytes at byte " << a.izlaz;
-	if (!unosi.empty()) {
-		EXPECT_TRUE(std::any_of(trag.begin(), trag.end(), [&](const Alokacija &a) {
-			return a.izlaz == unosi[0];
-		})) << "the first entry allocates nothing";
+	if (unosi.empty()) {
+		EXPECT_TRUE(trag.empty()) << "a session with no entry allocates";
+		return;
 	}
+	ASSERT_FALSE(trag.empty());
+	EXPECT_EQ(trag.front().izlaz, unosi[0]) << "an allocation before the first entry";
+	for (const Alokacija &a : trag)
+		EXPECT_EQ(std::count(unosi.begin(), unosi.end(), a.izlaz), 1)
+		        << "an allocation of " << a.velicina << " bytes at byte " << a.izlaz;
 }
 
-// The places in stdout where a session allocates, in order: 0 for the head,
-// then where the questions of each entry that allocates begin.
+// The places in stdout where a session allocates, in order: where the
+// questions of each entry that allocates begin.
 std::vector<long> MestaAlokacija(const std::vector<Alokacija> &trag)
 {
 	std::vector<long> mesta;
@@ -129,8 +129,8 @@ class KvarAlokacije : public testing::TestWithParam<int>
 {
 };
 
-// The place-th place of the long session that allocates (0 the head, 1 the
-// first entry, then the entries where more storage is needed): whether one
+// The place-th place of the long session that allocates (0 the first entry,
+// then the entries where more storage is needed): whether one
 // of its allocations fails, or every one from it on, the dialogue ends
 // there, with stdout as it stood, nothing more read or written and nothing
 // leaked (the allocator would say so on stderr).  The places are learned
@@ -243,14 +243,14 @@ TEST(KvarAlokacije, OdgovoriNeuspelogUnosaNisuKomande)
 	std::string dugIzlaz;
 	std::vector<Alokacija> dugTrag = Alokacije(DugaUlaz(), dugIzlaz);
 	std::vector<long> mesta = MestaAlokacija(dugTrag);
-	ASSERT_GT(mesta.size(), 2u);
+	ASSERT_GT(mesta.size(), 1u);
 	std::vector<long> unosi = PoceciUnosa(dugIzlaz);
-	size_t pre = static_cast<size_t>(std::find(unosi.begin(), unosi.end(), mesta[2]) -
+	size_t pre = static_cast<size_t>(std::find(unosi.begin(), unosi.end(), mesta[1]) -
 	                                 unosi.begin());
 	ASSERT_LT(pre, unosi.size());
 	// The long session's stdout up to that entry's questions.
 	std::string ulaz = DugiUnosi(pre) + "a c3 b\ne\n";
-	std::string ocekivano = dugIzlaz.substr(0, static_cast<size_t>(mesta[2]));
+	std::string ocekivano = dugIzlaz.substr(0, static_cast<size_t>(mesta[1]));
 	std::string izlaz;
 	std::vector<Alokacija> trag = Alokacije(ulaz, izlaz);
 	long poslednji = PoceciUnosa(izlaz).back();
