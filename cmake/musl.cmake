@@ -13,7 +13,7 @@ string(REGEX REPLACE "-gnu$" "-musl" musl "${PROCESORI_MUSL_TRIPLE}")
 
 # Where musl's headers and libraries are, found the ways distributions lay
 # them: Debian's folders named for the triple (musl-dev, musl-dev:ARCH); the
-# specs file that a musl-gcc on PATH passes to gcc (Arch's and Fedora's musl
+# option file that a musl-gcc on PATH passes to gcc (Arch's and Fedora's musl
 # packages, musl's own install); or the compiler's own C library on a musl
 # system (Alpine).  MUSL_INCLUDE and MUSL_LIB given to CMake are taken as
 # they are.
@@ -31,18 +31,18 @@ elseif(masina MATCHES "-musl" AND NOT CMAKE_CROSSCOMPILING)
   set(MUSL_LIB /usr/lib)
   set(odakle "the compiler's own C library (${masina})")
 elseif(MUSL_GCC AND NOT CMAKE_CROSSCOMPILING)
-  # The wrapper names its specs file; the specs name the folders, as
+  # The wrapper names its option file, which names the folders, as
   # "-isystem INCLUDE" and "-LLIB".
   file(READ ${MUSL_GCC} omotac)
-  string(REGEX MATCH "-specs[ =]\"?([^\" \n]+)" specs "${omotac}")
-  set(specs "${CMAKE_MATCH_1}")
-  if(EXISTS "${specs}")
-    file(READ "${specs}" tekst)
+  string(REGEX MATCH "-specs[ =]\"?([^\" \n]+)" x "${omotac}")
+  set(opcije "${CMAKE_MATCH_1}")
+  if(EXISTS "${opcije}")
+    file(READ "${opcije}" tekst)
     string(REGEX MATCH "-isystem +([^ \n%]+)" x "${tekst}")
     set(MUSL_INCLUDE "${CMAKE_MATCH_1}")
     string(REGEX MATCH "-L *([^ \n%]+)" x "${tekst}")
     set(MUSL_LIB "${CMAKE_MATCH_1}")
-    set(odakle "${specs}, which ${MUSL_GCC} names")
+    set(odakle "${opcije}, which ${MUSL_GCC} names")
   endif()
 endif()
 if(NOT EXISTS "${MUSL_LIB}/libc.a" OR NOT EXISTS "${MUSL_LIB}/rcrt1.o" OR

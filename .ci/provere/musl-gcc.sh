@@ -3,10 +3,10 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-# Off Debian, musl is found through the specs file of a musl-gcc on PATH, as
-# Arch's and Fedora's packages lay it: a wrapper and specs of that shape,
-# naming Debian's folders, build a program that runs a session; with neither,
-# configuring stops and names what to install.
+# Off Debian, musl is found through the gcc option file that a musl-gcc on
+# PATH passes, as Arch's and Fedora's packages lay it: a wrapper and an
+# option file of that shape, naming Debian's folders, build a program that
+# runs a session; with neither, configuring stops and names what to install.
 check_musl_gcc() {
 	local d log
 	d=$(mktemp -d)
@@ -23,7 +23,7 @@ check_musl_gcc() {
 	fi
 	tr -s ' \n' ' ' <<<"$log" | grep -q 'on Arch musl; on Alpine g++ and musl-dev'
 	rm -rf "$d"
-	echo "musl found through a musl-gcc's specs file; with none, configuring names what to install"
+	echo "musl found through a musl-gcc's option file; with none, configuring names what to install"
 }
 
 check_musl_gcc "$@"
