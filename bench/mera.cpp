@@ -330,6 +330,50 @@ std::string Apsolutno(const char *put)
 	return std::filesystem::absolute(put).string();
 }
 
+// The steps a session's deletions walk, as the program walks them: from the
+// nearest of the first record, the last and where the last deletion was
+// (none after one at the end), broj records before the first.
+long Koraci(const std::vector<long> &brisanja, long broj)
+{
+	long koraci = 0, kursor = 0;
+	for (long k : brisanja) {
+		long korak = std::min(k - 1, broj - k);
+		if (kursor > 0)
+			korak = std::min(korak, std::labs(kursor - k));
+		koraci += korak;
+		kursor = k < broj ? k : 0;
+		broj--;
+	}
+	return koraci;
+}
+
+// The CPU seconds a step of the walk costs the program: 10^5 records, then
+// a thousand deletions a quarter of the chain away from any known record,
+// against as many of the last record, by turns; the median of the rounds.
+double CenaKoraka(const Komanda &p, int krugova)
+{
+	const long n = 100000, k = 1000;
+	std::string unosi = tekst::Unosi(
+	        n, "p", [](int) { return 1; }, "1.5");
+	std::vector<long> duboko, plitko;
+	for (long i = 0; i < k; i++) {
+		duboko.push_back(i % 2 == 0 ? (n - i) / 4 : 3 * (n - i) / 4);
+		plitko.push_back(n - i);
+	}
+	auto Ulaz = [&](const char *ime, const std::vector<long> &brisanja) {
+		std::string s = unosi;
+		for (long b : brisanja)
+			s += "c " + std::to_string(b) + "\n";
+		return Datoteka(ime, s + "e\n");
+	};
+	std::string a = Ulaz("duboko", duboko), b = Ulaz("plitko", plitko);
+	double koraci = static_cast<double>(Koraci(duboko, n) - Koraci(plitko, n));
+	Odnosi razlike;
+	for (int i = 0; i < krugova; i++)
+		razlike.v.push_back((Krug(p, a).cpu - Krug(p, b).cpu) / koraci);
+	return std::max(razlike.Medijana(), 0.0);
+}
+
 // What the figures share: the two builds with their floors, the rounds, the
 // speeds of the job, and the inputs that later figures take from the
 // sessions.
@@ -399,21 +443,15 @@ std::vector<Slucaj> Sesije(const Okolina &o)
 		odPocetka += "c 1\n";
 	}
 	auto jedan = [](int) { return 1; };
-	// The steps as the program walks them: from the nearest of the first
-	// record, the last and where the last deletion was (none after one at
-	// the end).
 	std::mt19937 g(kNasumice);
 	std::string nasumice = tekst::Unosi(kNasumice, "p", raznih, "1.5");
-	long koraci = 0, broj = kNasumice, kursor = 0;
-	for (int i = 0; i < kNasumice / 10; i++, broj--) {
-		long k = 1 + static_cast<long>(g() % static_cast<unsigned>(broj));
-		long korak = std::min(k - 1, broj - k);
-		if (kursor > 0)
-			korak = std::min(korak, std::labs(kursor - k));
-		koraci += korak;
-		kursor = k < broj ? k : 0;
-		nasumice += "c " + std::to_string(k) + "\n";
+	std::vector<long> brisanja;
+	for (long i = 0; i < kNasumice / 10; i++) {
+		brisanja.push_back(1 +
+		                   static_cast<long>(g() % static_cast<unsigned>(kNasumice - i)));
+		nasumice += "c " + std::to_string(brisanja.back()) + "\n";
 	}
+	long koraci = Koraci(brisanja, kNasumice);
 	const std::string bd = "b\nd\n";
 	return {
 	        {"prazna", "the empty session e", "e\n", false},
@@ -439,14 +477,18 @@ std::vector<Slucaj> Sesije(const Okolina &o)
 void MeriSesije(Okolina &o)
 {
 	const Komanda &p = o.paket.program;
+	// A session whose cost is the walk may take its floor's goal plus what
+	// its steps cost, at the price of a step measured on the package build.
+	double korak = CenaKoraka(p, o.krugova);
 	for (const Slucaj &v : Sesije(o)) {
 		std::string ulaz = Datoteka(v.ime, v.ulaz);
 		std::string izlaz = Snimak(o.paket, o.staticki, ulaz, v.ime);
 		Merenje s = Meri(o.paket, o.staticki, ulaz, izlaz, o.krugova);
 		std::string sta = std::string("CPU, ") + v.sta + ": ";
 		if (v.rad) {
-			Odnos(sta + "package / its floor", s.paketPod, kOdPoda);
-			Odnos(sta + "static / its floor", s.statickiPod, kOdPoda);
+			double hod = static_cast<double>(v.koraci) * korak;
+			Odnos(sta + "package / its floor", s.paketPod, kOdPoda + hod / s.cpu[1]);
+			Odnos(sta + "static / its floor", s.statickiPod, kOdPoda + hod / s.cpu[3]);
 		} else {
 			Podatak(sta + "package / its floor", Raspon(s.paketPod));
 			Podatak(sta + "static / its floor", Raspon(s.statickiPod));
@@ -454,8 +496,8 @@ void MeriSesije(Okolina &o)
 		Odnos(sta + "static / package", s.statickiPaket, kPodovi * s.podovi.Medijana());
 		Napomena("(the floors: static / package)", Raspon(s.podovi));
 		if (v.koraci > 0)
-			Napomena("(steps the deletions walk, which the floor does not)",
-			         std::to_string(v.koraci));
+			Napomena("(steps the deletions walk, which the floor does not; ns a step)",
+			         std::to_string(v.koraci) + " " + Broj("%.2f", korak * 1e9));
 		Napomena("(ms: package, its floor, static, its floor)",
 		         Broj("%.2f", s.cpu[0] * 1e3) + " " + Broj("%.2f", s.cpu[1] * 1e3) + " " +
 		                 Broj("%.2f", s.cpu[2] * 1e3) + " " + Broj("%.2f", s.cpu[3] * 1e3));

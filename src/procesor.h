@@ -49,10 +49,10 @@ public:
 	Skladiste *skladiste; // the slots of the records and names, the head's for every record
 
 	// A head when prethodni is empty, which runs the dialogue through citac,
-	// in the storage skladiste when given, else storage of its own from the
-	// free store; a record after prethodni otherwise, on the same console,
+	// in the storage dato when given, else storage of its own from the free
+	// store; a record after prethodni otherwise, on the same console,
 	// in a slot of prethodni's storage (DodajNaKraj makes it there).
-	Procesor(Procesor *prethodni, Citac &citac, Skladiste *skladiste = nullptr);
+	Procesor(Procesor *prethodni, Citac &citac, Skladiste *dato = nullptr);
 	// A head gives back its whole storage, every record's slot with it; a
 	// record holds nothing of its own.  A record goes through Unisti, never
 	// delete.

@@ -10,7 +10,7 @@ source "$(dirname "$0")/common.sh"
 check_documents() {
 	local f
 	for f in README.md man/procesori.1 packaging/README.txt packaging/README.linux; do
-		tr '\n' ' ' <"$f" | grep -q -E 'standard error[^.]*is in English' ||
+		grep -q -E 'standard error[^.]*is in English' <<<"$(tr '\n' ' ' <"$f")" ||
 			{ echo "$f does not say that the line on standard error is English" && return 1; }
 	done
 	# The packaged READMEs carry the rules of packaging/pravila.txt.

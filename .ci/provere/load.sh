@@ -3,11 +3,17 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-# The slowest tests of a ctest run whose output is in $1, slowest first.
+# The $2 slowest tests of a ctest run whose output is in $1, slowest first.
+# sed reads the list to its end: a head that left early would fail sort's
+# write, and with it the pipeline.
 slowest() {
 	grep -E '^ *[0-9]+/[0-9]+ Test +#' "$1" | sed -E 's/^.*#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 s  \1/' |
-		sort -rn | head -"$2"
+		sort -rn | sed -n "1,$2p"
 }
+
+# The busy workers, stopped however the script ends.
+stress=
+trap '[ -z "$stress" ] || kill "$stress" 2>/dev/null || true' EXIT
 
 main() {
 	preset default >/dev/null
@@ -17,10 +23,9 @@ main() {
 	echo "alone:"
 	slowest "$log" 5
 	# As many busy workers as cores, at the tests' own nice level, for no
-	# longer than the gate allows, and stopped however the runs end.
+	# longer than the gate allows.
 	stress-ng --cpu "$jobs" --timeout 45m --quiet &
-	local stress=$!
-	trap 'kill "$stress" 2>/dev/null || true' EXIT
+	stress=$!
 	for i in 1 2 3; do
 		if ! ctest --preset default -j "$jobs" --output-on-failure >"$log"; then
 			cat "$log"
@@ -31,7 +36,7 @@ main() {
 	done
 	kill "$stress"
 	wait "$stress" 2>/dev/null || true
-	trap - EXIT
+	stress=
 	rm -f "$log"
 }
 

@@ -16,7 +16,7 @@ check_local() {
 		eval "$(sed -n 's/^    \(mkdir -p ~\/.local.*\|cp procesori.*\|export .*\)$/\1/p' README)"
 		test "$(command -v procesori)" = "$HOME/.local/bin/procesori"
 		test "$(man -w procesori)" = "$HOME/.local/share/man/man1/procesori.1"
-		printf 'a A 1 2\nb\ne\n' | procesori | grep -q '^NO: 1 | Naziv procesora: A'
+		grep -q '^NO: 1 | Naziv procesora: A' <<<"$(printf 'a A 1 2\nb\ne\n' | procesori)"
 		# A home with no profile: after the lines README adds to
 		# ~/.profile, a new login finds both, in bash and in dash.
 		eval "$(sed -n 's/^    \(echo .* >> ~\/.profile\)$/\1/p' README)"

@@ -17,7 +17,7 @@ check_musl_gcc() {
 	PATH=$d:$PATH cmake --preset static -B "$d/b" -DPROCESORI_MUSL_TRIPLE=none-linux-gnu >"$d/log"
 	grep -q "from $d/musl-gcc.specs" "$d/log"
 	cmake --build "$d/b" -j "$jobs" --target procesori >/dev/null
-	printf 'a A 1 2\nb\ne\n' | "$d/b/procesori" | grep -q '^NO: 1 | Naziv procesora: A'
+	grep -q '^NO: 1 | Naziv procesora: A' <<<"$(printf 'a A 1 2\nb\ne\n' | "$d/b/procesori")"
 	if log=$(cmake --preset static -B "$d/c" -DPROCESORI_MUSL_TRIPLE=none-linux-gnu 2>&1); then
 		echo "configured with no musl to be found" && return 1
 	fi
