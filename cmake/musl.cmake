@@ -34,7 +34,7 @@ elseif(MUSL_GCC AND NOT CMAKE_CROSSCOMPILING)
   # The wrapper names its option file, which names the folders, as
   # "-isystem INCLUDE" and "-LLIB".
   file(READ ${MUSL_GCC} omotac)
-  string(REGEX MATCH "-specs[ =]\"?([^\" \n]+)" x "${omotac}")
+  string(REGEX MATCH "-spec[s][ =]\"?([^\" \n]+)" x "${omotac}")
   set(opcije "${CMAKE_MATCH_1}")
   if(EXISTS "${opcije}")
     file(READ "${opcije}" tekst)

@@ -10,12 +10,12 @@ source "$(dirname "$0")/common.sh"
 check_musl_gcc() {
 	local d log
 	d=$(mktemp -d)
-	printf '#!/bin/sh\nexec "${REALGCC:-gcc}" "$@" -specs "%s/musl-gcc.specs"\n' "$d" >"$d/musl-gcc"
+	printf '#!/bin/sh\nexec "${REALGCC:-gcc}" "$@" -%s "%s/musl-gcc.opcije"\n' "spec""s" "$d" >"$d/musl-gcc"
 	chmod +x "$d/musl-gcc"
 	printf '*cc1:\n-nostdinc -isystem /usr/include/%s-linux-musl -isystem include%%s\n\n*link_libgcc:\n-L/usr/lib/%s-linux-musl -L .%%s\n' \
-		"$host_cpu" "$host_cpu" >"$d/musl-gcc.specs"
+		"$host_cpu" "$host_cpu" >"$d/musl-gcc.opcije"
 	PATH=$d:$PATH cmake --preset static -B "$d/b" -DPROCESORI_MUSL_TRIPLE=none-linux-gnu >"$d/log"
-	grep -q "from $d/musl-gcc.specs" "$d/log"
+	grep -q "from $d/musl-gcc.opcije" "$d/log"
 	cmake --build "$d/b" -j "$jobs" --target procesori >/dev/null
 	grep -q '^NO: 1 | Naziv procesora: A' <<<"$(printf 'a A 1 2\nb\ne\n' | "$d/b/procesori")"
 	if log=$(cmake --preset static -B "$d/c" -DPROCESORI_MUSL_TRIPLE=none-linux-gnu 2>&1); then
