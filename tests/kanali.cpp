@@ -287,12 +287,11 @@ class Prekid : public testing::TestWithParam<std::tuple<std::string, std::string
 
 TEST_P(Prekid, SesijaJeIsta)
 {
-	std::string put = kTranskripti + "/" + std::get<1>(GetParam());
-	Ishod r = SaPrekidom(std::get<0>(GetParam()), Sadrzaj(put + ".in"));
-	std::string greske = Sadrzaj(put + ".err");
-	EXPECT_EQ(r.status, greske.empty() ? 0 : 1);
-	EXPECT_EQ(r.greske, greske);
-	EXPECT_EQ(r.izlaz, Sadrzaj(put + ".out"));
+	Prepis p = ProcitajPrepis(std::get<1>(GetParam()));
+	Ishod r = SaPrekidom(std::get<0>(GetParam()), p.ulaz);
+	EXPECT_EQ(r.status, p.greske.empty() ? 0 : 1);
+	EXPECT_EQ(r.greske, p.greske);
+	EXPECT_EQ(r.izlaz, p.izlaz);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, Prekid,

@@ -1,17 +1,18 @@
 # Runs the program under valgrind's memcheck on ULAZ.in; fails on any error,
-# on any block left on the heap, or on stdout other than ULAZ.out; with
-# ULAZ.err, on an exit other than 1 or stderr without that line.
+# on any block left on the heap, or on stdout other than what ULAZ.out stands
+# for (PREPIS writes it); with ULAZ.err, on an exit other than 1 or stderr
+# without its line.
 execute_process(
   COMMAND ${VALGRIND} --error-exitcode=99 --leak-check=full --show-leak-kinds=all
           --errors-for-leak-kinds=all ${PROGRAM}
   INPUT_FILE ${ULAZ}.in
   OUTPUT_VARIABLE izlaz ERROR_VARIABLE izvestaj RESULT_VARIABLE rc)
-file(READ ${ULAZ}.out ocekivano)
+execute_process(COMMAND ${PREPIS} ${ULAZ}.out OUTPUT_VARIABLE ocekivano COMMAND_ERROR_IS_FATAL ANY)
 # A session that ends on an answer that does not read says so and exits 1.
 set(status 0)
 if(EXISTS ${ULAZ}.err)
   set(status 1)
-  file(READ ${ULAZ}.err greska)
+  execute_process(COMMAND ${PREPIS} ${ULAZ}.err OUTPUT_VARIABLE greska COMMAND_ERROR_IS_FATAL ANY)
   string(FIND "${izvestaj}" "${greska}" gde)
   if(gde LESS 0)
     message(FATAL_ERROR "stderr lacks ${greska}\n${izvestaj}")

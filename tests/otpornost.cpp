@@ -190,9 +190,8 @@ class KvarUSvakojSesiji : public testing::TestWithParam<std::string>
 
 TEST_P(KvarUSvakojSesiji, SvakaAlokacijaRedom)
 {
-	std::string put = kTranskripti + "/" + GetParam();
-	std::string ulaz = Sadrzaj(put + ".in"), izlaz = Sadrzaj(put + ".out");
-	std::string greske = Sadrzaj(put + ".err");
+	Prepis p = ProcitajPrepis(GetParam());
+	const std::string &ulaz = p.ulaz, &izlaz = p.izlaz, &greske = p.greske;
 	std::string bezKvara;
 	std::vector<Alokacija> trag = Alokacije(ulaz, bezKvara);
 	ASSERT_EQ(bezKvara, izlaz);

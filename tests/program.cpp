@@ -19,10 +19,9 @@ class Transkript : public testing::TestWithParam<std::string>
 
 TEST_P(Transkript, IzlazJeTacnoOcekivani)
 {
-	std::string put = kTranskripti + "/" + GetParam();
-	std::string ocekivano = Sadrzaj(put + ".out");
-	ASSERT_FALSE(ocekivano.empty()) << "missing or empty: " << put << ".out";
-	EXPECT_EQ(Izlaz(Sadrzaj(put + ".in"), Sadrzaj(put + ".err")), ocekivano);
+	Prepis p = ProcitajPrepis(GetParam());
+	ASSERT_FALSE(p.izlaz.empty()) << "missing or empty: " << GetParam() << ".out";
+	EXPECT_EQ(Izlaz(p.ulaz, p.greske), p.izlaz);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, Transkript, testing::ValuesIn(Transkripti()),

@@ -62,7 +62,7 @@ inline std::vector<std::string> Komanda(const std::string &program)
 inline const std::vector<std::string> kProgram = Komanda(PROCESORI);
 
 // The cases of tests/transkripti, by name: NAME.in is the input, NAME.out
-// the stdout, and NAME.err, where there is one, the line on stderr of a
+// the stdout, and NAME.err, where there is one, the reason on stderr of a
 // session that ends with status 1.  The build lists them.
 inline const std::string kTranskripti = TRANSKRIPTI;
 inline std::vector<std::string> Transkripti()
@@ -71,6 +71,18 @@ inline std::vector<std::string> Transkripti()
 #include "transkripti.h"
 	};
 	return {std::begin(imena), std::end(imena)};
+}
+
+// A transcript as a session must go: its input, and the stdout and stderr
+// that its files stand for.
+struct Prepis {
+	std::string ulaz, izlaz, greske;
+};
+inline Prepis ProcitajPrepis(const std::string &ime)
+{
+	std::string put = kTranskripti + "/" + ime;
+	return {Sadrzaj(put + ".in"), tekst::OcekivaniIzlaz(Sadrzaj(put + ".out")),
+	        tekst::OcekivanaGreska(Sadrzaj(put + ".err"))};
 }
 
 // A test's name for a transcript's.

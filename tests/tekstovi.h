@@ -35,6 +35,66 @@ inline const std::string kUnosPa = kMeni + kPitanja + "\n" + kMeni;
 // The question of a deletion.
 inline const std::string kRedniBroj = "Unesite redni broj\n";
 
+// The record line's labels, before its number and before each field.
+inline const std::string kNatpisBroja = "NO: ";
+inline const std::string kNatpisNaziva = " | Naziv procesora: ";
+inline const std::string kNatpisBrzine = " | Brzina procesora: ";
+inline const std::string kNatpisCene = " | Cena procesora: ";
+
+// The longest name a record keeps, in bytes; a longer word is cut.
+constexpr size_t kNajduziNaziv = 255;
+// Bytes the program reads from its input at a time.
+constexpr size_t kBafer = 65536;
+// Bytes of a word that the line on stderr quotes; more say it goes on.
+constexpr size_t kPrikaz = 40;
+
+// The line on standard error that says why the dialogue ended: the
+// program's name, the reason and a newline.
+inline const std::string kPredmetak = "procesori: ";
+inline std::string RedGreske(const std::string &razlog)
+{
+	return kPredmetak + razlog + "\n";
+}
+
+// The reasons, as each is put.
+inline const std::string kNemaMemorije = RedGreske("memory exhausted");
+inline const std::string kKraj = "; the dialogue ends";
+inline const std::string kNijeCeo = "is not a whole number";
+inline const std::string kNijeBroj = "is not a number";
+inline const std::string kVanOpsega = "is out of range";
+inline std::string PisanjeNijeUspelo(const std::string &opis)
+{
+	return RedGreske("write error: " + opis);
+}
+inline std::string CitanjeNijeUspelo(const std::string &opis)
+{
+	return RedGreske("read error: " + opis);
+}
+// The input ended before the answer named, of kind vrsta.
+inline std::string KrajPre(const std::string &vrsta)
+{
+	return RedGreske("input ended before the " + vrsta);
+}
+// The answer of kind vrsta, quoted as navod, does not read, for the reason
+// zasto; posle is what the line says after that (Uzeto), before its end.
+inline std::string LosOdgovor(const std::string &vrsta, const std::string &navod,
+                              const std::string &zasto, const std::string &posle = "")
+{
+	return RedGreske("the " + vrsta + " \"" + navod + "\" " + zasto + posle + kKraj);
+}
+// What the line adds when the answer before, of kind vrsta, took only deo of
+// the word rec, so that the rest became this answer.
+inline std::string Uzeto(const std::string &vrsta, const std::string &deo, const std::string &rec)
+{
+	return "; the " + vrsta + " took \"" + deo + "\" of \"" + rec + "\"";
+}
+// The input starts with the byte-order mark of a text encoding the program
+// does not read, named kodiranje.
+inline std::string TudjaOznaka(const std::string &kodiranje)
+{
+	return RedGreske("the input is " + kodiranje + " text; save it as UTF-8 or ANSI");
+}
+
 // A number of six significant digits, cifre, with decimal exponent e (the
 // value is cifre[0].cifre[1..] times 10 to e), in the form of printf's %g:
 // fixed notation for an exponent from -4 to 5, scientific otherwise with at
@@ -81,9 +141,63 @@ inline std::string IspisCene(float c)
 inline std::string RedZapisa(long broj, const std::string &naziv, int32_t brzina,
                              const std::string &cena)
 {
-	return "NO: " + std::to_string(broj) + " | Naziv procesora: " + naziv +
-	       " | Brzina procesora: " + std::to_string(brzina) + " | Cena procesora: " + cena +
-	       "\n";
+	return kNatpisBroja + std::to_string(broj) + kNatpisNaziva + naziv + kNatpisBrzine + std::to_string(brzina) +
+	       kNatpisCene + cena + "\n";
+}
+
+// The stdout a transcript's .out file stands for.  Each line is as the
+// program writes it, but for these, which stand for what the program writes:
+//	[meni]                        the menu
+//	[ime] [brzina] [cena]         a question of an entry, a line each
+//	[redni broj]                  the question of a deletion
+//	[N | naziv | brzina | cena]   a record line; the name may hold " | "
+inline std::string OcekivaniIzlaz(const std::string &zapis)
+{
+	static const struct {
+		const char *oznaka;
+		const std::string *tekst;
+	} kOznake[] = {{"[meni]", &kMeni},
+	               {"[ime]", &kIme},
+	               {"[brzina]", &kBrzina},
+	               {"[cena]", &kCena},
+	               {"[redni broj]", &kRedniBroj}};
+	std::string r;
+	for (size_t od = 0; od < zapis.size();) {
+		size_t kraj = zapis.find('\n', od);
+		if (kraj == std::string::npos) {
+			r += zapis.substr(od);
+			break;
+		}
+		std::string red = zapis.substr(od, kraj - od);
+		od = kraj + 1;
+		const std::string *tekst = nullptr;
+		for (const auto &o : kOznake)
+			if (red == o.oznaka)
+				tekst = o.tekst;
+		size_t prva = red.find(" | "), treca = red.rfind(" | ");
+		size_t druga = treca == std::string::npos ? treca : red.rfind(" | ", treca - 1);
+		if (tekst != nullptr) {
+			r += *tekst;
+		} else if (red.size() > 2 && red.front() == '[' && red.back() == ']' &&
+		           druga != std::string::npos && prva < druga) {
+			r += RedZapisa(std::stol(red.substr(1, prva - 1)),
+			               red.substr(prva + 3, druga - prva - 3),
+			               static_cast<int32_t>(std::stol(red.substr(druga + 3, treca - druga - 3))),
+			               red.substr(treca + 3, red.size() - treca - 4));
+		} else {
+			r += red + "\n";
+		}
+	}
+	return r;
+}
+
+// The stderr a transcript's .err file stands for: the file gives the reason
+// alone, on one line; none, or an empty one, means nothing on stderr.
+inline std::string OcekivanaGreska(std::string razlog)
+{
+	while (!razlog.empty() && razlog.back() == '\n')
+		razlog.pop_back();
+	return razlog.empty() ? "" : RedGreske(razlog);
 }
 
 // s written n times, one after another.
