@@ -55,15 +55,16 @@ public:
 		std::string rec = s.substr(p, kraj - p);
 		p = kraj;
 		Ima();
-		naziv = rec.substr(0, 255);
+		const size_t n = tekst::kNajduziNaziv;
+		naziv = rec.substr(0, n);
 		// A cut inside a character that the word goes on to complete ends
 		// the name before that character.
-		if (rec.size() > 255 && Nastavak(rec[255])) {
-			size_t i = 255;
-			while (i > 251 && Nastavak(naziv[i - 1]))
+		if (rec.size() > n && Nastavak(rec[n])) {
+			size_t i = n;
+			while (i > n - 4 && Nastavak(naziv[i - 1]))
 				i--;
 			size_t lead = i - 1;
-			if (DuzinaZnaka(naziv[lead]) > 255 - lead)
+			if (DuzinaZnaka(naziv[lead]) > n - lead)
 				naziv.resize(lead);
 		}
 		return true;

@@ -80,29 +80,28 @@ const std::string kBezKraja = "a x 1 1\nb\n";
 INSTANTIATE_TEST_SUITE_P(
         Tabela, NeuspehKanala,
         testing::Values(Slucaj{"dev_full", Sa([](Opcije &o) { o.putanjaIzlaza = "/dev/full"; }),
-                               kUnos, "procesori: write error: No space left on device\n", nullptr},
+                               kUnos, PisanjeNijeUspelo("No space left on device"), nullptr},
                         Slucaj{"dev_full_bez_kraja", Sa([](Opcije &o) {
 	                               o.putanjaIzlaza = "/dev/full";
 	                               o.beskrajanUlaz = true;
                                }),
-                               kBezKraja, "procesori: write error: No space left on device\n",
-                               nullptr},
+                               kBezKraja, PisanjeNijeUspelo("No space left on device"), nullptr},
                         // The write error is told, not the answer that did not read.
                         Slucaj{"dev_full_pa_los_odgovor",
                                Sa([](Opcije &o) { o.putanjaIzlaza = "/dev/full"; }), "a A x 1\n",
-                               "procesori: write error: No space left on device\n", nullptr},
+                               PisanjeNijeUspelo("No space left on device"), nullptr},
                         Slucaj{"izlaz_zatvoren", Sa([](Opcije &o) { o.zatvorenIzlaz = true; }),
-                               kUnos, "procesori: write error: Bad file descriptor\n", nullptr},
+                               kUnos, PisanjeNijeUspelo("Bad file descriptor"), nullptr},
                         Slucaj{"cev_bez_citaoca_bez_sigpipe", Sa([](Opcije &o) {
 	                               o.izlazBezCitaoca = true;
 	                               o.bezSigpipe = true;
 	                               o.beskrajanUlaz = true;
                                }),
-                               kBezKraja, "procesori: write error: Broken pipe\n", nullptr},
+                               kBezKraja, PisanjeNijeUspelo("Broken pipe"), nullptr},
                         Slucaj{"ulaz_direktorijum", Sa([](Opcije &o) { o.putanjaUlaza = "/"; }), "",
-                               "procesori: read error: Is a directory\n", kMeni.c_str()},
+                               CitanjeNijeUspelo("Is a directory"), kMeni.c_str()},
                         Slucaj{"ulaz_zatvoren", Sa([](Opcije &o) { o.zatvorenUlaz = true; }), "",
-                               "procesori: read error: Bad file descriptor\n", kMeni.c_str()}),
+                               CitanjeNijeUspelo("Bad file descriptor"), kMeni.c_str()}),
         [](const testing::TestParamInfo<Slucaj> &i) { return std::string(i.param.ime); });
 
 // With SIGPIPE at its default, the kernel ends the program at the first write
@@ -228,7 +227,7 @@ TEST(Terminal, CtrlDZavrsavaUlaz)
 	Ishod r = SacekajKraj(d);
 	EXPECT_EQ(r.izlaz, kUnosPa);
 	EXPECT_EQ(r.status, 1);
-	EXPECT_EQ(r.greske, "procesori: input ended before the speed\n");
+	EXPECT_EQ(r.greske, KrajPre("speed"));
 }
 
 // A failed word that a read cut is quoted with what more of it the terminal
@@ -254,8 +253,7 @@ TEST(Terminal, PresecenaRecBezCekanja)
 		ASSERT_GT(d.pid, 0);
 		Ishod r = SacekajKraj(d);
 		EXPECT_EQ(r.izlaz, kUnosPa);
-		EXPECT_EQ(r.greske, "procesori: the speed \"" + std::string(s.navod) +
-		                            "\" is not a whole number; the dialogue ends\n");
+		EXPECT_EQ(r.greske, LosOdgovor("speed", s.navod, kNijeCeo));
 		EXPECT_EQ(r.status, 1);
 	}
 }
@@ -323,7 +321,7 @@ TEST_P(NeuspeoUpis, JedanRedNaStderrINistaVise)
 {
 	Ishod r = SaPrekidom(GetParam().nacin, "a A 1 1\nb\ne\n");
 	EXPECT_EQ(r.status, 1);
-	EXPECT_EQ(r.greske, "procesori: write error: Input/output error\n");
+	EXPECT_EQ(r.greske, PisanjeNijeUspelo("Input/output error"));
 	EXPECT_EQ(r.izlaz, GetParam().izlaz);
 }
 
@@ -355,7 +353,7 @@ TEST_P(TekstGreske, IstiNaSvakojBiblioteci)
 	Ishod r = SaPrekidom("greska" + std::to_string(GetParam().broj), "e\n");
 	EXPECT_EQ(r.status, 1);
 	EXPECT_EQ(r.izlaz, "");
-	EXPECT_EQ(r.greske, std::string("procesori: write error: ") + GetParam().tekst + "\n");
+	EXPECT_EQ(r.greske, PisanjeNijeUspelo(GetParam().tekst));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -402,7 +400,7 @@ TEST(Prekid, KrajUlazaPoslePrekida)
 		SCOPED_TRACE(nacin);
 		Ishod r = SaPrekidom(nacin, "a A 1");
 		EXPECT_EQ(r.izlaz, kUnosPa);
-		EXPECT_EQ(r.greske, "procesori: input ended before the price\n");
+		EXPECT_EQ(r.greske, KrajPre("price"));
 		EXPECT_EQ(r.status, 1);
 	}
 }
@@ -420,7 +418,7 @@ TEST(GreskaCitanja, ZavrsavaUlazIAkoBiSledeceUspelo)
 		SCOPED_TRACE(g.tekst);
 		Ishod r = SaPrekidom("citanje" + std::to_string(g.broj), "a A 1 1\nb\ne\n");
 		EXPECT_EQ(r.izlaz, kMeni);
-		EXPECT_EQ(r.greske, std::string("procesori: read error: ") + g.tekst + "\n");
+		EXPECT_EQ(r.greske, CitanjeNijeUspelo(g.tekst));
 		EXPECT_EQ(r.status, 1);
 	}
 }
@@ -477,7 +475,7 @@ TEST(NeuspehKanala, GreskaCitanjaUsredUnosa)
 	Ishod r = SacekajKraj(d);
 	EXPECT_EQ(r.izlaz, kCena + "\n" + kMeni);
 	EXPECT_EQ(r.status, 1);
-	EXPECT_EQ(r.greske, "procesori: read error: Connection reset by peer\n");
+	EXPECT_EQ(r.greske, CitanjeNijeUspelo("Connection reset by peer"));
 }
 
 // A connection reset while the name is awaited, and a reader of stdout that
@@ -502,7 +500,7 @@ TEST(NeuspehKanala, GreskaPisanjaPreGreskeCitanja)
 	v.Prekini();
 	Ishod r = SacekajKraj(d);
 	EXPECT_EQ(r.status, 1);
-	EXPECT_EQ(r.greske, "procesori: write error: Broken pipe\n");
+	EXPECT_EQ(r.greske, PisanjeNijeUspelo("Broken pipe"));
 }
 
 // A byte-order mark cut by the reads, as a pipe can give it a byte at a
@@ -523,9 +521,8 @@ TEST(Oznaka, PoJedanBajtPoCitanju)
 	        {std::string("\xFF\xFE"
 	                     "a\0",
 	                     4),
-	         kMeni, "procesori: the input is UTF-16LE text; save it as UTF-8 or ANSI\n"},
-	        {std::string("\xFE\xFF\0a", 4), kMeni,
-	         "procesori: the input is UTF-16BE text; save it as UTF-8 or ANSI\n"},
+	         kMeni, TudjaOznaka("UTF-16LE")},
+	        {std::string("\xFE\xFF\0a", 4), kMeni, TudjaOznaka("UTF-16BE")},
 	};
 	for (const Slucaj &s : slucajevi) {
 		SCOPED_TRACE(s.ulaz);
@@ -567,17 +564,18 @@ TEST(Citanje, MinusNaKrajuCitanjaPaCifraUSledecem)
 // A file that can take only so many bytes (RLIMIT_FSIZE, SIGXFSZ ignored) as
 // stdout: the write that passes the limit is cut short, the next one fails,
 // and the dialogue ends there with the write error.  stdin is left where the
-// answers stopped: 150 bytes cut the speed's question, after the name was
-// taken; 141 cut the name's question a byte before its newline, after the
-// letter alone.
+// answers stopped: a limit 7 bytes into the speed's question leaves it after
+// the name; one that cuts the name's question 2 bytes before its end, after
+// the letter alone.
 TEST(NeuspehKanala, UpisPresecenGranicomDatoteke)
 {
+	const std::string ulaz = "a p1 1 1.5 a p2 2 2.5 b e\n";
+	const std::string sve = kMeni + kIme + kBrzina;
+	const long doBrzine = static_cast<long>(kMeni.size() + kIme.size());
 	struct Slucaj {
 		long granica;
 		long procitano;
-	} slucajevi[] = {{150, 4}, {141, 1}};
-	const std::string ulaz = "a p1 1 1.5 a p2 2 2.5 b e\n";
-	const std::string sve = kMeni + kIme + kBrzina;
+	} slucajevi[] = {{doBrzine + 7, static_cast<long>(ulaz.find(" 1 "))}, {doBrzine - 2, 1}};
 	for (const Slucaj &s : slucajevi) {
 		SCOPED_TRACE(s.granica);
 		Privremena izlaz("fsize");
@@ -587,7 +585,7 @@ TEST(NeuspehKanala, UpisPresecenGranicomDatoteke)
 		o.bajtovaDatoteke = s.granica;
 		Ishod r = Pokreni(kProgram, ulaz, o);
 		EXPECT_EQ(r.status, 1);
-		EXPECT_EQ(r.greske, "procesori: write error: File too large\n");
+		EXPECT_EQ(r.greske, PisanjeNijeUspelo("File too large"));
 		EXPECT_EQ(Sadrzaj(izlaz.put), sve.substr(0, static_cast<size_t>(s.granica)));
 		EXPECT_EQ(r.procitano, s.procitano);
 	}
@@ -610,7 +608,7 @@ TEST(NeuspehKanala, UlazNetaknutKadIspisPadnePreCitanja)
 	ASSERT_GT(d.pid, 0);
 	Ishod r = SacekajKraj(d);
 	EXPECT_EQ(r.status, 1);
-	EXPECT_EQ(r.greske, "procesori: write error: No space left on device\n");
+	EXPECT_EQ(r.greske, PisanjeNijeUspelo("No space left on device"));
 	EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 4);
 	close(fd);
 }

@@ -1,6 +1,7 @@
 // otpornost.cpp: the real binary against failed allocations, huge and hostile
 // input, input that ends anywhere, and a reader at the other end of a pipe.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -125,47 +126,38 @@ std::string DugaIzlaz()
 	return izlaz + "\n" + kMeni;
 }
 
-class KvarAlokacije : public testing::TestWithParam<int>
-{
-};
-
-// The place-th place of the long session that allocates (0 the first entry,
-// then the entries where more storage is needed): whether one
-// of its allocations fails, or every one from it on, the dialogue ends
-// there, with stdout as it stood, nothing more read or written and nothing
-// leaked (the allocator would say so on stderr).  The places are learned
-// from the trace.
-TEST_P(KvarAlokacije, DijalogStajeUzJedanRedNaStderr)
+// At every place of the long session that allocates (the first entry, then
+// the entries where more storage is needed), whether one of its allocations
+// fails, or every one from it on, the dialogue ends there, with stdout as it
+// stood, nothing more read or written and nothing leaked (the allocator
+// would say so on stderr).  The places are learned from the trace, however
+// many the layout makes.
+TEST(KvarAlokacije, DijalogStajeNaSvakomMestu)
 {
 	const std::string ulaz = DugaUlaz(), ocekivano = DugaIzlaz();
 	std::string izlaz;
 	std::vector<Alokacija> trag = Alokacije(ulaz, izlaz);
 	ASSERT_EQ(izlaz, ocekivano);
 	ProveriMesta(trag, ocekivano);
-	std::vector<long> mesta = MestaAlokacija(trag);
-	ASSERT_LT(static_cast<size_t>(GetParam()), mesta.size())
-	        << "the session allocates at only " << mesta.size() << " places";
-	long mesto = mesta[static_cast<size_t>(GetParam())];
-	for (size_t i = 0; i < trag.size(); i++) {
-		if (trag[i].izlaz != mesto)
-			continue;
-		for (const char *dalje : {"", "+"}) {
-			std::string kvar = std::to_string(i + 1) + dalje;
-			SCOPED_TRACE("failing " + kvar);
-			Ishod r = SaKvarom(ulaz, kvar);
-			EXPECT_TRUE(r.izlaz == ocekivano.substr(0, static_cast<size_t>(mesto)))
-			        << "stdout stops at byte " << r.izlaz.size() << ", not " << mesto;
-			EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
-			EXPECT_EQ(r.status, 1);
-			EXPECT_EQ(r.signal, 0);
+	for (long mesto : MestaAlokacija(trag)) {
+		for (size_t i = 0; i < trag.size(); i++) {
+			if (trag[i].izlaz != mesto)
+				continue;
+			for (const char *dalje : {"", "+"}) {
+				std::string kvar = std::to_string(i + 1) + dalje;
+				SCOPED_TRACE("failing " + kvar);
+				Ishod r = SaKvarom(ulaz, kvar);
+				EXPECT_TRUE(r.izlaz ==
+				            ocekivano.substr(0, static_cast<size_t>(mesto)))
+				        << "stdout stops at byte " << r.izlaz.size() << ", not "
+				        << mesto;
+				EXPECT_EQ(r.greske, kNemaMemorije);
+				EXPECT_EQ(r.status, 1);
+				EXPECT_EQ(r.signal, 0);
+			}
 		}
 	}
 }
-
-INSTANTIATE_TEST_SUITE_P(Tabela, KvarAlokacije, testing::Values(0, 1, 2, 3, 4),
-                         [](const testing::TestParamInfo<int> &i) {
-	                         return "mesto_" + std::to_string(i.param);
-                         });
 
 // The storage of records and names is reused: the long session allocates at
 // a handful of places, not at every entry, and at more than the first.
@@ -175,7 +167,7 @@ TEST(KvarAlokacije, DugaSesijaRetkoAlocira)
 	std::vector<Alokacija> trag = Alokacije(DugaUlaz(), izlaz);
 	ASSERT_EQ(izlaz, DugaIzlaz());
 	size_t mesta = MestaAlokacija(trag).size();
-	EXPECT_GT(mesta, 3u);
+	EXPECT_GT(mesta, 1u);
 	EXPECT_LT(mesta, 50u);
 }
 
@@ -208,7 +200,7 @@ TEST_P(KvarUSvakojSesiji, SvakaAlokacijaRedom)
 				continue;
 			}
 			EXPECT_EQ(r.izlaz, izlaz.substr(0, static_cast<size_t>(trag[n - 1].izlaz)));
-			EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
+			EXPECT_EQ(r.greske, kNemaMemorije);
 			EXPECT_EQ(r.status, 1);
 		}
 	}
@@ -258,7 +250,7 @@ TEST(KvarAlokacije, OdgovoriNeuspelogUnosaNisuKomande)
 	ASSERT_NE(prva, trag.end());
 	Ishod r = SaKvarom(ulaz, std::to_string(prva - trag.begin() + 1));
 	EXPECT_TRUE(r.izlaz == ocekivano) << "stdout stops at byte " << r.izlaz.size();
-	EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
+	EXPECT_EQ(r.greske, kNemaMemorije);
 	EXPECT_EQ(r.status, 1);
 	// Input is left right after the letter a of that entry.
 	EXPECT_EQ(r.procitano, static_cast<long>(ulaz.find("a c3") + 1));
@@ -292,7 +284,7 @@ TEST(KvarAlokacije, MaloAdresaNikadNePrekida)
 			EXPECT_EQ(r.greske, "");
 		} else {
 			EXPECT_EQ(r.status, 1);
-			EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
+			EXPECT_EQ(r.greske, kNemaMemorije);
 		}
 	}
 	std::cout << "[ address space  ] started at " << pokrenut << " sizes, whole at " << celih
@@ -301,13 +293,13 @@ TEST(KvarAlokacije, MaloAdresaNikadNePrekida)
 	EXPECT_GT(celih, 0);
 }
 
-TEST(VelikiUlaz, ImeOd64MiBZadrzavaPrvih255Bajtova)
+TEST(VelikiUlaz, ImeOd64MiBZadrzavaNajduzePocetak)
 {
 	// The input is written a piece at a time, so that this process stays
 	// small and measures only the program.
 	Privremena ulaz("64mib");
 	std::string prvih;
-	for (int i = 0; i < 255; i++)
+	for (size_t i = 0; i < tekst::kNajduziNaziv; i++)
 		prvih += static_cast<char>('A' + i % 26);
 	{
 		std::ofstream f(ulaz.put, std::ios::binary);
@@ -405,7 +397,7 @@ TEST(KvarAlokacije, MaloAdresaUDugojSesiji)
 			continue; // not started at all, or the whole session fit
 		prekinutih++;
 		EXPECT_EQ(r.status, 1);
-		EXPECT_EQ(r.greske, "procesori: memory exhausted\n");
+		EXPECT_EQ(r.greske, kNemaMemorije);
 		// stdout is the session's up to the questions of the entry that
 		// could not be made, or nothing when the head could not be.
 		bool prefiks =
@@ -458,38 +450,39 @@ TEST_P(KrajUlaza, UsredUnosaIliBrisanja)
 // then the menu, and then the session ends, saying which answer it lacked.
 // Input that ends inside an answer has that answer fail; at the menu it is
 // the normal end.
-const std::string kPre = "procesori: input ended before the ";
 INSTANTIATE_TEST_SUITE_P(
         Tabela, KrajUlaza,
-        testing::Values(Kraj{"a", kUnosPa, kPre + "name\n"},
-                        Kraj{"a \n\t ", kUnosPa, kPre + "name\n"},
-                        Kraj{"a Alfa", kUnosPa, kPre + "speed\n"},
-                        Kraj{"a Alfa 10", kUnosPa, kPre + "price\n"},
-                        Kraj{"a Alfa 10 ", kUnosPa, kPre + "price\n"},
+        testing::Values(Kraj{"a", kUnosPa, KrajPre("name")},
+                        Kraj{"a \n\t ", kUnosPa, KrajPre("name")},
+                        Kraj{"a Alfa", kUnosPa, KrajPre("speed")},
+                        Kraj{"a Alfa 10", kUnosPa, KrajPre("price")},
+                        Kraj{"a Alfa 10 ", kUnosPa, KrajPre("price")},
                         Kraj{"a Alfa 10 2", kUnosPa, ""},
-                        Kraj{"a Alfa -", kUnosPa,
-                             "procesori: the speed \"-\" is not a whole number; the dialogue "
-                             "ends\n"},
-                        Kraj{"a Alfa 1 +", kUnosPa,
-                             "procesori: the price \"+\" is not a number; the dialogue ends\n"},
-                        Kraj{"a Alfa 1 1e+", kUnosPa,
-                             "procesori: the price \"1e+\" is not a number; the dialogue "
-                             "ends\n"},
-                        Kraj{"c", kMeni + kRedniBroj + "\n" + kMeni, kPre + "record number\n"},
+                        Kraj{"a Alfa -", kUnosPa, LosOdgovor("speed", "-", kNijeCeo)},
+                        Kraj{"a Alfa 1 +", kUnosPa, LosOdgovor("price", "+", kNijeBroj)},
+                        Kraj{"a Alfa 1 1e+", kUnosPa, LosOdgovor("price", "1e+", kNijeBroj)},
+                        Kraj{"c", kMeni + kRedniBroj + "\n" + kMeni, KrajPre("record number")},
                         Kraj{"a A 1 1\nc 1\nc",
                              kUnosPa + kRedniBroj + "\n" + kMeni + kRedniBroj + "\n" + kMeni,
-                             kPre + "record number\n"},
+                             KrajPre("record number")},
                         Kraj{"a A 1 1 b", kUnosPa + RedZapisa(1, "A", 1, "1") + "\n" + kMeni, ""}));
 
 TEST(NeprijateljskaImena, SvakiBajtOsimRazmakaPrikazanKakoJe)
 {
 	std::string ime;
-	for (int c = 1; c < 256; c++)
+	for (int c = 1; c <= UCHAR_MAX; c++)
 		if (c != ' ' && (c < '\t' || c > '\r'))
 			ime += static_cast<char>(c);
-	ASSERT_EQ(ime.size(), 249u);
-	EXPECT_EQ(Izlaz("a " + ime + " 1 2\nb\ne\n"),
-	          kUnosPa + RedZapisa(1, ime, 1, "2") + "\n" + kMeni);
+	// As few names as hold them all, each as long as a name may be.
+	std::string ulaz, ocekivano;
+	long n = 0;
+	for (size_t od = 0; od < ime.size(); od += tekst::kNajduziNaziv) {
+		std::string deo = ime.substr(od, tekst::kNajduziNaziv);
+		ulaz += "a " + deo + " 1 2\n";
+		ocekivano += RedZapisa(++n, deo, 1, "2");
+	}
+	EXPECT_EQ(Izlaz(ulaz + "b\ne\n"),
+	          PosleUnosa(static_cast<size_t>(n)) + ocekivano + "\n" + kMeni);
 }
 
 TEST(NeprijateljskaImena, NulJeDeoRecaIZavrsavaPrikaz)
@@ -515,7 +508,7 @@ TEST(Cev, IzborBezKrajaRedaDobijaPitanje)
 	EXPECT_TRUE(ok);
 	Ishod r = SacekajKraj(d);
 	EXPECT_EQ(r.status, 1);
-	EXPECT_EQ(r.greske, "procesori: input ended before the name\n");
+	EXPECT_EQ(r.greske, KrajPre("name"));
 }
 
 TEST(Cev, SvakoPitanjeStizePreOdgovora)

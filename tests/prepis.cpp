@@ -24,5 +24,7 @@ int main(int argc, char **argv)
 		return 1;
 	}
 	std::string r = greska ? tekst::OcekivanaGreska(zapis) : tekst::OcekivaniIzlaz(zapis);
-	return std::fwrite(r.data(), 1, r.size(), stdout) == r.size() && std::fflush(stdout) == 0 ? 0 : 1;
+	return std::fwrite(r.data(), 1, r.size(), stdout) == r.size() && std::fflush(stdout) == 0
+	               ? 0
+	               : 1;
 }

@@ -121,7 +121,7 @@ TEST_P(GraniceBrojeva, CuvaSeIliSesijaStaje)
 		izlaz += RedZapisa(1, "A", b.brzina, b.ispisCene) + "\n" + kMeni;
 	std::string greske;
 	if (b.greska != nullptr)
-		greske = "procesori: " + std::string(b.greska) + "; the dialogue ends\n";
+		greske = RedGreske(b.greska + kKraj);
 	EXPECT_EQ(Izlaz("a A " + std::string(b.odgovori) + "\nb\ne\n", greske), izlaz);
 }
 
@@ -148,9 +148,7 @@ class NavodReci : public testing::TestWithParam<Navod>
 TEST_P(NavodReci, JedanRedSaBezbednimNavodom)
 {
 	const Navod &n = GetParam();
-	EXPECT_EQ(Izlaz("a A " + n.rec + " 1\nb\ne\n",
-	                "procesori: the speed \"" + n.navod +
-	                        "\" is not a whole number; the dialogue ends\n"),
+	EXPECT_EQ(Izlaz("a A " + n.rec + " 1\nb\ne\n", LosOdgovor("speed", n.navod, kNijeCeo)),
 	          kUnosPa);
 }
 
@@ -254,7 +252,7 @@ class SlepljenOdgovor : public testing::TestWithParam<Slepljen>
 TEST_P(SlepljenOdgovor, NavodiIPrethodni)
 {
 	const Slepljen &s = GetParam();
-	EXPECT_EQ(Izlaz(s.ulaz, "procesori: " + s.razlog + "; the dialogue ends\n"), s.izlaz);
+	EXPECT_EQ(Izlaz(s.ulaz, RedGreske(s.razlog + kKraj)), s.izlaz);
 }
 
 const std::string kBrisanjePa = kMeni + kRedniBroj + "\n" + kMeni;
@@ -329,8 +327,7 @@ TEST(NavodReci, DugaCenaOdPrvihUzetihBajtova)
 {
 	std::string cifre = Ponovi("1", 70000);
 	EXPECT_EQ(Izlaz("a A 1 " + cifre + "e\nb\ne\n",
-	                "procesori: the price \"" + Ponovi("1", 40) +
-	                        "...\" is not a number; the dialogue ends\n"),
+	                LosOdgovor("price", Ponovi("1", kPrikaz) + "...", kNijeBroj)),
 	          kUnosPa);
 }
 
@@ -340,9 +337,9 @@ TEST(NavodReci, DugaCenaOdPrvihUzetihBajtova)
 TEST(NavodReci, NajduziRazlogCeo)
 {
 	EXPECT_EQ(Izlaz("c" + Ponovi("\x01", 41) + "\ne\n",
-	                "procesori: the record number \"" + Ponovi("\\x01", 40) +
-	                        "...\" is not a whole number; the menu choice took \"c\" of \"c" +
-	                        Ponovi("\\x01", 39) + "...\"; the dialogue ends\n"),
+	                LosOdgovor("record number", Ponovi("\\x01", kPrikaz) + "...", kNijeCeo,
+	                           Uzeto("menu choice", "c",
+	                                 "c" + Ponovi("\\x01", kPrikaz - 1) + "..."))),
 	          kMeni + kRedniBroj + "\n" + kMeni);
 }
 
@@ -350,13 +347,9 @@ TEST(NavodReci, NajduziRazlogCeo)
 // a letter that leaves, tells nothing.
 TEST(NavodReci, SamoPrviNeuspeh)
 {
-	EXPECT_EQ(Izlaz("c x\na B y 1\n",
-	                "procesori: the record number \"x\" is not a whole number; the dialogue "
-	                "ends\n"),
+	EXPECT_EQ(Izlaz("c x\na B y 1\n", LosOdgovor("record number", "x", kNijeCeo)),
 	          kMeni + kRedniBroj + "\n" + kMeni);
-	EXPECT_EQ(Izlaz("c 99999999999\n",
-	                "procesori: the record number \"99999999999\" is out of range; the "
-	                "dialogue ends\n"),
+	EXPECT_EQ(Izlaz("c 99999999999\n", LosOdgovor("record number", "99999999999", kVanOpsega)),
 	          kMeni + kRedniBroj + "\n" + kMeni);
 	EXPECT_EQ(Izlaz("a A 1 1\n"), kUnosPa);
 }
@@ -395,16 +388,13 @@ INSTANTIATE_TEST_SUITE_P(
                         Ostatak{"posle_sesije", "a Alfa 1 2\nb\ne REST", 14},
                         // A speed that does not read is not taken.
                         Ostatak{"neuspelo_citanje", "a A x 2\n", 4,
-                                "procesori: the speed \"x\" is not a whole number; the "
-                                "dialogue ends\n"},
+                                LosOdgovor("speed", "x", kNijeCeo)},
                         // Nor is an exponent with no digit before it.
                         Ostatak{"eksponent_bez_cifre", "a A 1 e5\n", 6,
-                                "procesori: the price \"e5\" is not a number; the "
-                                "dialogue ends\n"},
+                                LosOdgovor("price", "e5", kNijeBroj)},
                         // The words quoted on stderr are not taken for it.
                         Ostatak{"neuspelo_dugo", "a A 1 " + std::string(50, 'x') + " 9\n", 6,
-                                "procesori: the price \"" + std::string(40, 'x') +
-                                        "...\" is not a number; the dialogue ends\n"},
+                                LosOdgovor("price", std::string(kPrikaz, 'x') + "...", kNijeBroj)},
                         Ostatak{"kraj_ulaza", "a A 1 2\n \n", 10},
                         // Far past the first buffer of input.
                         Ostatak{"daleko", std::string(100000, ' ') + "eREST", 100001},
@@ -420,16 +410,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::string("\xFF\xFE"
                                             "e\0 \0",
                                             6),
-                                0,
-                                "procesori: the input is UTF-16LE text; save it as UTF-8 "
-                                "or ANSI\n"},
+                                0, TudjaOznaka("UTF-16LE")},
                         Ostatak{"oznaka_utf16be", std::string("\xFE\xFF\0e\0 ", 6), 0,
-                                "procesori: the input is UTF-16BE text; save it as UTF-8 "
-                                "or ANSI\n"},
+                                TudjaOznaka("UTF-16BE")},
                         // UTF-16BE's mark followed by a character past U+00FF.
                         Ostatak{"oznaka_utf16be_pa_s", std::string("\xFE\xFF\x01\x61", 4), 0,
-                                "procesori: the input is UTF-16BE text; save it as UTF-8 "
-                                "or ANSI\n"},
+                                TudjaOznaka("UTF-16BE")},
                         // Part of a mark is a menu letter, which leaves.
                         Ostatak{"pola_oznake",
                                 "\xEF\xBB"
@@ -471,9 +457,7 @@ TEST(Navod, IstiGdeGodSeCitanjeZavrsi)
 		ulaz += std::string(PROCESORI_BAFER - ulaz.size() - rez, ' ') + rec + " 1\nb\ne\n";
 		Opcije o;
 		o.ulazIzDatoteke = true;
-		Ishod r = Sesija(
-		        ulaz, o, kProgram,
-		        "procesori: the speed \"Dva\" is not a whole number; the dialogue ends\n");
+		Ishod r = Sesija(ulaz, o, kProgram, LosOdgovor("speed", "Dva", kNijeCeo));
 		EXPECT_EQ(r.izlaz, kUnosPa);
 		EXPECT_EQ(r.procitano, static_cast<long>(ulaz.find(rec)));
 	}
@@ -491,8 +475,7 @@ TEST(Navod, CetvorobajtniZnakNaKrajuNavodaPosleReza)
 	Opcije o;
 	o.ulazIzDatoteke = true;
 	Ishod r = Sesija(ulaz, o, kProgram,
-	                 "procesori: the speed \"" + std::string(39, 'x') +
-	                         "...\" is not a whole number; the dialogue ends\n");
+	                 LosOdgovor("speed", std::string(kPrikaz - 1, 'x') + "...", kNijeCeo));
 	EXPECT_EQ(r.izlaz, kUnosPa);
 }
 
@@ -500,11 +483,9 @@ TEST(Navod, CetvorobajtniZnakNaKrajuNavodaPosleReza)
 // or not, rather than one out of range.
 TEST(Navod, TackaNijeCeoRedniBroj)
 {
-	EXPECT_EQ(Izlaz("c -.5\n", "procesori: the record number \"-.5\" is not a whole number; "
-	                           "the dialogue ends\n"),
+	EXPECT_EQ(Izlaz("c -.5\n", LosOdgovor("record number", "-.5", kNijeCeo)),
 	          kMeni + kRedniBroj + "\n" + kMeni);
-	EXPECT_EQ(Izlaz("c .5\n", "procesori: the record number \".5\" is not a whole number; "
-	                          "the dialogue ends\n"),
+	EXPECT_EQ(Izlaz("c .5\n", LosOdgovor("record number", ".5", kNijeCeo)),
 	          kMeni + kRedniBroj + "\n" + kMeni);
 }
 
@@ -518,9 +499,7 @@ TEST(Navod, CtrlZPosleRezaNaWindowsuZavrsavaRec)
 	Opcije o;
 	o.ulazIzDatoteke = true;
 	std::string navod = kCrLf ? "Dv" : "Dv\\x1aa";
-	Ishod r = Sesija(ulaz, o, kProgram,
-	                 "procesori: the speed \"" + navod +
-	                         "\" is not a whole number; the dialogue ends\n");
+	Ishod r = Sesija(ulaz, o, kProgram, LosOdgovor("speed", navod, kNijeCeo));
 	EXPECT_EQ(r.izlaz, kUnosPa);
 	EXPECT_EQ(r.procitano, static_cast<long>(ulaz.find("Dv")));
 }
@@ -534,8 +513,7 @@ TEST(CtrlZ, NaWindowsuZavrsavaUlaz)
 	Opcije o;
 	o.ulazIzDatoteke = true;
 	// On Windows the input ends inside the entry, which says so.
-	Ishod r =
-	        Sesija(ulaz, o, kProgram, kCrLf ? "procesori: input ended before the speed\n" : "");
+	Ishod r = Sesija(ulaz, o, kProgram, kCrLf ? KrajPre("speed") : "");
 	if (kCrLf) {
 		EXPECT_EQ(r.izlaz, kUnosPa);
 		EXPECT_EQ(r.procitano, 4);

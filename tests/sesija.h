@@ -13,16 +13,29 @@
 #include "pokretanje.h"
 #include "tekstovi.h"
 
+using tekst::CitanjeNijeUspelo;
 using tekst::kBrzina;
 using tekst::kCena;
 using tekst::kIme;
+using tekst::kKraj;
 using tekst::kMeni;
+using tekst::kNemaMemorije;
+using tekst::kNijeBroj;
+using tekst::kNijeCeo;
 using tekst::kPitanja;
+using tekst::kPrikaz;
+using tekst::KrajPre;
 using tekst::kRedniBroj;
 using tekst::kUnosPa;
+using tekst::kVanOpsega;
+using tekst::LosOdgovor;
+using tekst::PisanjeNijeUspelo;
 using tekst::Ponovi;
 using tekst::PosleUnosa;
+using tekst::RedGreske;
 using tekst::RedZapisa;
+using tekst::TudjaOznaka;
+using tekst::Uzeto;
 
 // A file of this test's own in the temporary folder, gone before and after.
 struct Privremena {

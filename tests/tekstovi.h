@@ -141,8 +141,8 @@ inline std::string IspisCene(float c)
 inline std::string RedZapisa(long broj, const std::string &naziv, int32_t brzina,
                              const std::string &cena)
 {
-	return kNatpisBroja + std::to_string(broj) + kNatpisNaziva + naziv + kNatpisBrzine + std::to_string(brzina) +
-	       kNatpisCene + cena + "\n";
+	return kNatpisBroja + std::to_string(broj) + kNatpisNaziva + naziv + kNatpisBrzine +
+	       std::to_string(brzina) + kNatpisCene + cena + "\n";
 }
 
 // The stdout a transcript's .out file stands for.  Each line is as the
@@ -182,7 +182,8 @@ inline std::string OcekivaniIzlaz(const std::string &zapis)
 		           druga != std::string::npos && prva < druga) {
 			r += RedZapisa(std::stol(red.substr(1, prva - 1)),
 			               red.substr(prva + 3, druga - prva - 3),
-			               static_cast<int32_t>(std::stol(red.substr(druga + 3, treca - druga - 3))),
+			               static_cast<int32_t>(
+			                       std::stol(red.substr(druga + 3, treca - druga - 3))),
 			               red.substr(treca + 3, red.size() - treca - 4));
 		} else {
 			r += red + "\n";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bazen.h"
+#include "procesor.h"
 
 namespace
 {
@@ -16,7 +17,8 @@ namespace
 // aligned for any object and none is handed out twice.
 TEST(Bazen, SlotoviStajuUKomad)
 {
-	for (size_t velicina : {size_t{1}, size_t{96}, size_t{256}, size_t{1000}}) {
+	for (size_t velicina :
+	     {size_t{1}, sizeof(Procesor), size_t{Procesor::kNaziv}, size_t{1000}}) {
 		SCOPED_TRACE("slots of " + std::to_string(velicina) + " bytes");
 		Bazen b(velicina);
 		const size_t korak = (velicina + alignof(std::max_align_t) - 1) /

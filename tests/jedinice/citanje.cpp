@@ -109,11 +109,11 @@ TEST_P(CitanjeBrojeva, IstoGdeGodSeCitanjeZavrsi)
 
 INSTANTIATE_TEST_SUITE_P(Tabela, CitanjeBrojeva, testing::ValuesIn(kBrojevi));
 
-TEST(DugoIme, ZadrzavaPrvih255BajtovaIOdbacujeOstatak)
+TEST(DugoIme, ZadrzavaNajduzePocetakIOdbacujeOstatak)
 {
-	std::string ime(255, 'x');
-	ime[0] = 'P';
-	ime[254] = 'K';
+	std::string ime(tekst::kNajduziNaziv, 'x');
+	ime.front() = 'P';
+	ime.back() = 'K';
 	Razgovor s("a " + ime + "ostatak 42 7 a B 1 1 e");
 	ASSERT_EQ(s.glava->broj, 2);
 	const Procesor *r = s.glava->sledeci;
@@ -124,13 +124,14 @@ TEST(DugoIme, ZadrzavaPrvih255BajtovaIOdbacujeOstatak)
 }
 
 // The same name wherever the first read of the input ends in it: its bytes
-// are taken from each buffer as far as it holds them, the cut at 255 bytes
-// backs off a character split there (the second of two two-byte ones, at
-// 255 and 256), and the next answer starts after the whole word.
+// are taken from each buffer as far as it holds them, the cut after the
+// longest name backs off a character split there (the second of two
+// two-byte ones, at the last byte kept and the first cut), and the next
+// answer starts after the whole word.
 TEST(DugoIme, IstoGdeGodSeCitanjeZavrsi)
 {
-	const std::string ime = std::string(253, 'n') + "\xc5\xa1\xc5\xa1kraj";
-	const std::string kept = std::string(253, 'n') + "\xc5\xa1";
+	const std::string ime = std::string(tekst::kNajduziNaziv - 2, 'n') + "\xc5\xa1\xc5\xa1kraj";
+	const std::string kept = std::string(tekst::kNajduziNaziv - 2, 'n') + "\xc5\xa1";
 	for (size_t rez = 0; rez <= ime.size() + 1; rez++) {
 		SCOPED_TRACE("the first read ends " + std::to_string(rez) + " bytes into the name");
 		std::string ulaz = "a ";
@@ -429,57 +430,55 @@ const std::string kS = "\xc5\xa0";            // Š, two bytes
 const std::string kEvro = "\xe2\x82\xac";     // €, three
 const std::string kLice = "\xf0\x9f\x98\x80"; // an emoji, four
 
+// x's up to k bytes before the cut, then the bytes given.
+std::string PredRez(size_t k, const std::string &dalje)
+{
+	return std::string(tekst::kNajduziNaziv - k, 'x') + dalje;
+}
+
+// After pocetak, the character c over and over, past the cut: what is kept
+// is pocetak and as many whole c as fit before the cut.
+Rez Ponavljanje(const std::string &pocetak, const std::string &c)
+{
+	return {pocetak + tekst::Ponovi(c, tekst::kNajduziNaziv),
+	        pocetak + tekst::Ponovi(c, (tekst::kNajduziNaziv - pocetak.size()) / c.size())};
+}
+
 INSTANTIATE_TEST_SUITE_P(
         Tabela, DugoImeUtf8,
         testing::Values(
-                // The 255 bytes end with the lead byte of the 128th Š.
-                Rez{tekst::Ponovi(kS, 200), tekst::Ponovi(kS, 127)},
-                // They end with whole characters: kept as they are.
-                Rez{"x" + tekst::Ponovi(kS, 200), "x" + tekst::Ponovi(kS, 127)},
-                Rez{tekst::Ponovi(kEvro, 100), tekst::Ponovi(kEvro, 85)},
-                Rez{"x" + tekst::Ponovi(kEvro, 100), "x" + tekst::Ponovi(kEvro, 84)},
-                Rez{"xy" + tekst::Ponovi(kEvro, 100), "xy" + tekst::Ponovi(kEvro, 84)},
-                Rez{"xyz" + tekst::Ponovi(kLice, 70), "xyz" + tekst::Ponovi(kLice, 63)},
-                Rez{"xy" + tekst::Ponovi(kLice, 70), "xy" + tekst::Ponovi(kLice, 63)},
-                Rez{"x" + tekst::Ponovi(kLice, 70), "x" + tekst::Ponovi(kLice, 63)},
-                Rez{tekst::Ponovi(kLice, 70), tekst::Ponovi(kLice, 63)},
+                // The cut falls inside a character, or after a whole one,
+                // after no byte, one, two or three before them.
+                Ponavljanje("", kS), Ponavljanje("x", kS), Ponavljanje("", kEvro),
+                Ponavljanje("x", kEvro), Ponavljanje("xy", kEvro), Ponavljanje("xyz", kLice),
+                Ponavljanje("xy", kLice), Ponavljanje("x", kLice), Ponavljanje("", kLice),
                 // A character that ends right at the cut is whole, whatever
                 // follows it.
-                Rez{std::string(253, 'x') + "\xc5\xa0\x80", std::string(253, 'x') + "\xc5\xa0"},
-                Rez{std::string(252, 'x') + "\xe2\x82\xac\x80",
-                    std::string(252, 'x') + "\xe2\x82\xac"},
-                Rez{std::string(251, 'x') + "\xf0\x9f\x98\x80\x80",
-                    std::string(251, 'x') + "\xf0\x9f\x98\x80"},
+                Rez{PredRez(2, "\xc5\xa0\x80"), PredRez(2, "\xc5\xa0")},
+                Rez{PredRez(3, "\xe2\x82\xac\x80"), PredRez(3, "\xe2\x82\xac")},
+                Rez{PredRez(4, "\xf0\x9f\x98\x80\x80"), PredRez(4, "\xf0\x9f\x98\x80")},
                 // BF continues a character too; a NUL byte past the cut
                 // continues none, whatever comes after it.
-                Rez{std::string(253, 'x') + "\xe2\xbf\x80", std::string(253, 'x')},
+                Rez{PredRez(2, "\xe2\xbf\x80"), PredRez(2, "")},
                 // C0 and E0 lead as the other two- and three-byte patterns
                 // do, well-formed or not.
-                Rez{std::string(254, 'x') + "\xc0\x80", std::string(254, 'x')},
-                Rez{std::string(253, 'x') + "\xe0\x80\x80", std::string(253, 'x')},
-                Rez{std::string(254, 'x') + "\xc5" + std::string(1, '\0') + "\x80",
-                    std::string(254, 'x') + "\xc5"},
-                // Not UTF-8, or not split: the first 255 bytes.
-                Rez{std::string(254, 'x') + "\xff\x80", std::string(254, 'x') + "\xff"},
-                Rez{std::string(254, 'x') + "\x80\x80", std::string(254, 'x') + "\x80"},
-                Rez{std::string(254, 'x') + "\xc5" + "x", std::string(254, 'x') + "\xc5"},
-                Rez{std::string(251, 'x') + "\x80\x80\x80\x80\x80",
-                    std::string(251, 'x') + "\x80\x80\x80\x80"},
+                Rez{PredRez(1, "\xc0\x80"), PredRez(1, "")},
+                Rez{PredRez(2, "\xe0\x80\x80"), PredRez(2, "")},
+                Rez{PredRez(1, "\xc5" + std::string(1, '\0') + "\x80"), PredRez(1, "\xc5")},
+                // Not UTF-8, or not split: as many bytes as a name holds.
+                Rez{PredRez(1, "\xff\x80"), PredRez(1, "\xff")},
+                Rez{PredRez(1, "\x80\x80"), PredRez(1, "\x80")},
+                Rez{PredRez(1, "\xc5x"), PredRez(1, "\xc5")},
+                Rez{PredRez(4, "\x80\x80\x80\x80\x80"), PredRez(4, "\x80\x80\x80\x80")},
                 // Each bound of the ranges: a lead byte after the cut is
                 // no continuation; E0 and F4 lead three and four bytes, DF
                 // two; 80 and BF continue.
-                Rez{std::string(254, 'x') + "\xc5\xc5\xa0", std::string(254, 'x') + "\xc5"},
-                Rez{"x" + tekst::Ponovi("\xe2\x80\x80", 100),
-                    "x" + tekst::Ponovi("\xe2\x80\x80", 84)},
-                Rez{"x" + tekst::Ponovi("\xf4\x80\x80\x80", 70),
-                    "x" + tekst::Ponovi("\xf4\x80\x80\x80", 63)},
-                Rez{"x" + tekst::Ponovi("\xe0\xa4\x85", 100),
-                    "x" + tekst::Ponovi("\xe0\xa4\x85", 84)},
-                Rez{tekst::Ponovi("\xdf\xbf", 200), tekst::Ponovi("\xdf\xbf", 127)},
-                Rez{std::string(254, 'x') + "\xc5\xa0x", std::string(254, 'x')},
-                // Words of 255 bytes or fewer are stored as typed.
-                Rez{std::string(254, 'x') + "\xc5", std::string(254, 'x') + "\xc5"},
-                Rez{"x\xe2\x82", "x\xe2\x82"}));
+                Rez{PredRez(1, "\xc5\xc5\xa0"), PredRez(1, "\xc5")},
+                Ponavljanje("x", "\xe2\x80\x80"), Ponavljanje("x", "\xf4\x80\x80\x80"),
+                Ponavljanje("x", "\xe0\xa4\x85"), Ponavljanje("", "\xdf\xbf"),
+                Rez{PredRez(1, "\xc5\xa0x"), PredRez(1, "")},
+                // Words no longer than a name may be are stored as typed.
+                Rez{PredRez(1, "\xc5"), PredRez(1, "\xc5")}, Rez{"x\xe2\x82", "x\xe2\x82"}));
 
 // Input that ends where an answer would begin, after whitespace or at once,
 // ends the dialogue naming that answer; at the menu it is the dialogue's
@@ -496,19 +495,19 @@ TEST(KrajUlaza, PrePocetkaOdgovoraImenujeOdgovor)
 			NaKonzoli c(ulaz);
 			EXPECT_FALSE(CitajCeo(c.citac, broj, Vrsta::brzina));
 			Zavrsetak k = Uhvati(c);
-			EXPECT_EQ(k.greske, "procesori: input ended before the speed\n");
+			EXPECT_EQ(k.greske, tekst::KrajPre("speed"));
 			EXPECT_EQ(k.status, 1);
 		}
 		{
 			NaKonzoli c(ulaz);
 			EXPECT_FALSE(CitajCenu(c.citac, cena));
-			EXPECT_EQ(Uhvati(c).greske, "procesori: input ended before the price\n");
+			EXPECT_EQ(Uhvati(c).greske, tekst::KrajPre("price"));
 		}
 		{
 			NaKonzoli c(ulaz);
 			EXPECT_FALSE(CitajNaziv(c.citac, naziv, sizeof naziv));
 			EXPECT_STREQ(naziv, "");
-			EXPECT_EQ(Uhvati(c).greske, "procesori: input ended before the name\n");
+			EXPECT_EQ(Uhvati(c).greske, tekst::KrajPre("name"));
 		}
 		{
 			NaKonzoli c(ulaz);
@@ -539,8 +538,7 @@ TEST(KrajUlaza, PrviRazlogOstaje)
 	c.citac.Pala("something else", 14);
 	EXPECT_EQ(broj, 0);
 	Zavrsetak k = Uhvati(c);
-	EXPECT_EQ(k.greske,
-	          "procesori: the speed \"x\" is not a whole number; the dialogue ends\n");
+	EXPECT_EQ(k.greske, tekst::LosOdgovor("speed", "x", tekst::kNijeCeo));
 	EXPECT_EQ(k.status, 1);
 	// Input is left at the word that failed: nothing of it was taken.
 	EXPECT_EQ(c.Procitano(), 0);
@@ -552,16 +550,14 @@ TEST(PoslednjiOdgovor, SvakaVrstaSeCuva)
 {
 	struct Slucaj {
 		const char *ulaz;
-		const char *greske;
+		std::string greske;
 	};
 	const Slucaj slucajevi[] = {
-	        {"2.5x",
-	         "procesori: the speed \"x\" is not a whole number; the price took \"2.5\" of "
-	         "\"2.5x\"; the dialogue ends\n"},
-	        {"-7x",
-	         "procesori: the speed \"x\" is not a whole number; the speed took \"-7\" of "
-	         "\"-7x\"; the dialogue ends\n"},
-	        {"2.5 x", "procesori: the speed \"x\" is not a whole number; the dialogue ends\n"},
+	        {"2.5x", tekst::LosOdgovor("speed", "x", tekst::kNijeCeo,
+	                                   tekst::Uzeto("price", "2.5", "2.5x"))},
+	        {"-7x", tekst::LosOdgovor("speed", "x", tekst::kNijeCeo,
+	                                  tekst::Uzeto("speed", "-7", "-7x"))},
+	        {"2.5 x", tekst::LosOdgovor("speed", "x", tekst::kNijeCeo)},
 	};
 	for (const Slucaj &s : slucajevi) {
 		SCOPED_TRACE(s.ulaz);

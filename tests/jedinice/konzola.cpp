@@ -7,16 +7,20 @@
 #include "citanje.h"
 #include "kanal.h"
 #include "konzola.h"
+#include "tekstovi.h"
 
 namespace
 {
+
+// A reason the readers give, as the console is handed it.
+const std::string kRazlog = "the speed \"x\" is not a whole number";
 
 // When failures meet, the one line names the first of: a write that failed
 // (the output is lost), storage that ran out, a read that failed, an answer
 // that did not read.
 struct Susret {
 	bool pisanje, memorija, citanje, razlog;
-	const char *greske;
+	std::string greske;
 };
 
 class SusretGresaka : public testing::TestWithParam<Susret>
@@ -38,18 +42,18 @@ TEST_P(SusretGresaka, PrvaPoRedu)
 		EXPECT_EQ(k.Vidi(), -1); // a read error, or the end of the empty input
 		if (s.memorija)
 			k.NemaMemorije();
-		Zavrsetak kraj = Uhvati(k, s.razlog ? "the speed \"x\" is not a whole number" : "");
+		Zavrsetak kraj = Uhvati(k, s.razlog ? kRazlog.c_str() : "");
 		EXPECT_EQ(kraj.greske, s.greske);
-		EXPECT_EQ(kraj.status, *s.greske == '\0' ? 0 : 1);
+		EXPECT_EQ(kraj.status, s.greske.empty() ? 0 : 1);
 	}
 	close(ulaz);
 	close(izlaz);
 }
 
-constexpr const char *kPisanje = "procesori: write error: No space left on device\n";
-constexpr const char *kMemorija = "procesori: memory exhausted\n";
-constexpr const char *kCitanje = "procesori: read error: Is a directory\n";
-constexpr const char *kLosOdgovor = "procesori: the speed \"x\" is not a whole number\n";
+const std::string kPisanje = tekst::PisanjeNijeUspelo("No space left on device");
+const std::string kMemorija = tekst::kNemaMemorije;
+const std::string kCitanje = tekst::CitanjeNijeUspelo("Is a directory");
+const std::string kLosOdgovor = tekst::RedGreske(kRazlog);
 
 INSTANTIATE_TEST_SUITE_P(Tabela, SusretGresaka,
                          testing::Values(Susret{true, true, true, true, kPisanje},
@@ -68,7 +72,7 @@ TEST(Razlog, CeoURedu)
 	for (const char *razlog : {"x", "the name \"\" took"}) {
 		NaKonzoli c("");
 		Zavrsetak k = Uhvati(c.konzola, razlog);
-		EXPECT_EQ(k.greske, "procesori: " + std::string(razlog) + "\n");
+		EXPECT_EQ(k.greske, tekst::RedGreske(razlog));
 		EXPECT_EQ(k.status, 1);
 	}
 }
@@ -87,7 +91,7 @@ TEST(NemaMemorije, KonzolaViseNijeDobra)
 	c.konzola.Pisi("posle\n");
 	EXPECT_EQ(c.Ispisano(), "pre\n");
 	Zavrsetak k = Uhvati(c.konzola, "the speed \"x\" is not a whole number");
-	EXPECT_EQ(k.greske, "procesori: memory exhausted\n");
+	EXPECT_EQ(k.greske, tekst::kNemaMemorije);
 	EXPECT_EQ(k.status, 1);
 }
 
