@@ -187,7 +187,7 @@ inline std::string RedZapisa(size_t broj, const Zapis &z)
 
 // The whole standard output of a session typed as ulaz, or as much of it as
 // passes dokle bytes, when it is longer.
-inline std::string Izlaz(const std::string &ulaz, size_t dokle = SIZE_MAX)
+inline std::string IzlazModela(const std::string &ulaz, size_t dokle = SIZE_MAX)
 {
 	Odgovori o(ulaz);
 	std::vector<Zapis> lista;
@@ -222,7 +222,7 @@ inline std::string Izlaz(const std::string &ulaz, size_t dokle = SIZE_MAX)
 			std::vector<int32_t> brzine;
 			for (const Zapis &z : lista)
 				brzine.push_back(z.brzina);
-			std::vector<size_t> po = tekst::PoBrzini(brzine);
+			std::vector<size_t> po = tekst::RedosledPoBrzini(brzine);
 			for (size_t i = 0; i < po.size(); i++)
 				izlaz += RedZapisa(i + 1, lista[po[i]]);
 		} else {

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	std::string ulaz = Razvij(data, size);
-	std::string ocekivano = model::Izlaz(ulaz, kNajviseIzlaza);
+	std::string ocekivano = model::IzlazModela(ulaz, kNajviseIzlaza);
 	if (ocekivano.size() > kNajviseIzlaza)
 		return -1;
 

@@ -615,7 +615,7 @@ TEST(NeuspehKanala, UlazNetaknutKadIspisPadnePreCitanja)
 
 // Every line goes out as one write of its own, flushed as it ends: on a
 // socket that keeps each write a message apart, each message is one line.
-TEST(Izlaz, SvakiRedJeJedanUpis)
+TEST(IspisRedova, SvakiRedJeJedanUpis)
 {
 	Par par;
 	ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, par.fd), 0);

@@ -332,7 +332,7 @@ TEST(VelikiUlaz, DvestaHiljadaZapisaDvaBrisanjaPaPregled)
 		if (i != 99999)
 			ocekivano += RedZapisa(broj++, "p" + std::to_string(i), i % 4096, "2.5");
 	ocekivano += "\n" + kMeni;
-	std::string izlaz = Izlaz(ulaz + "c 100000\nc 1\nb\ne\n");
+	std::string izlaz = IzlazSesije(ulaz + "c 100000\nc 1\nb\ne\n");
 	ASSERT_EQ(izlaz.size(), ocekivano.size());
 	size_t i = 0;
 	while (i < izlaz.size() && izlaz[i] == ocekivano[i])
@@ -443,7 +443,7 @@ class KrajUlaza : public testing::TestWithParam<Kraj>
 
 TEST_P(KrajUlaza, UsredUnosaIliBrisanja)
 {
-	EXPECT_EQ(Izlaz(GetParam().ulaz, GetParam().greske), GetParam().izlaz);
+	EXPECT_EQ(IzlazSesije(GetParam().ulaz, GetParam().greske), GetParam().izlaz);
 }
 
 // Input ending inside an entry still gets the entry's remaining questions,
@@ -481,7 +481,7 @@ TEST(NeprijateljskaImena, SvakiBajtOsimRazmakaPrikazanKakoJe)
 		ulaz += "a " + deo + " 1 2\n";
 		ocekivano += RedZapisa(++n, deo, 1, "2");
 	}
-	EXPECT_EQ(Izlaz(ulaz + "b\ne\n"),
+	EXPECT_EQ(IzlazSesije(ulaz + "b\ne\n"),
 	          PosleUnosa(static_cast<size_t>(n)) + ocekivano + "\n" + kMeni);
 }
 
@@ -489,10 +489,10 @@ TEST(NeprijateljskaImena, NulJeDeoRecaIZavrsavaPrikaz)
 {
 	std::string ulaz = std::string("a AB\0CD 1 2\n", 12) + "a " + std::string(300, '\0') +
 	                   " 3 4\na \x1b[2J\x1b]0;x\x07\xc5\xa1\xff 5 6\nb\ne\n";
-	EXPECT_EQ(Izlaz(ulaz), kUnosPa + kPitanja + "\n" + kMeni + kPitanja + "\n" + kMeni +
-	                               RedZapisa(1, "AB", 1, "2") + RedZapisa(2, "", 3, "4") +
-	                               RedZapisa(3, "\x1b[2J\x1b]0;x\x07\xc5\xa1\xff", 5, "6") +
-	                               "\n" + kMeni);
+	EXPECT_EQ(IzlazSesije(ulaz),
+	          kUnosPa + kPitanja + "\n" + kMeni + kPitanja + "\n" + kMeni +
+	                  RedZapisa(1, "AB", 1, "2") + RedZapisa(2, "", 3, "4") +
+	                  RedZapisa(3, "\x1b[2J\x1b]0;x\x07\xc5\xa1\xff", 5, "6") + "\n" + kMeni);
 }
 
 // The choice is taken without waiting for the byte after it: a letter sent

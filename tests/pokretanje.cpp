@@ -252,7 +252,7 @@ int Ostalo(std::chrono::steady_clock::time_point rok)
 }
 
 // The child's stdin as opcije say; ka is set to the write end of a pipe.
-int Ulaz(const std::string &ulaz, const Opcije &opcije, int &ka)
+int OtvoriUlaz(const std::string &ulaz, const Opcije &opcije, int &ka)
 {
 	ka = -1;
 	if (opcije.zatvorenUlaz)
@@ -274,7 +274,7 @@ int Ulaz(const std::string &ulaz, const Opcije &opcije, int &ka)
 }
 
 // The child's stdout as opcije say; od is set to the read end of a pipe.
-int Izlaz(const Opcije &opcije, int &od)
+int OtvoriIzlaz(const Opcije &opcije, int &od)
 {
 	od = -1;
 	if (opcije.zatvorenIzlaz)
@@ -300,7 +300,7 @@ Ishod Pokreni(const std::vector<std::string> &komanda, const std::string &ulaz,
 	signal(SIGPIPE, SIG_IGN);
 	Ishod ishod;
 	int ka = -1, od = -1, err[2] = {-1, -1};
-	int fds[3] = {Ulaz(ulaz, opcije, ka), Izlaz(opcije, od), -1};
+	int fds[3] = {OtvoriUlaz(ulaz, opcije, ka), OtvoriIzlaz(opcije, od), -1};
 	std::string zasto;
 	int pid = -1;
 	bool hoceUlaz = !opcije.zatvorenUlaz, hoceIzlaz = !opcije.zatvorenIzlaz;

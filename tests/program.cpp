@@ -21,7 +21,7 @@ TEST_P(Transkript, IzlazJeTacnoOcekivani)
 {
 	Prepis p = ProcitajPrepis(GetParam());
 	ASSERT_FALSE(p.izlaz.empty()) << "missing or empty: " << GetParam() << ".out";
-	EXPECT_EQ(Izlaz(p.ulaz, p.greske), p.izlaz);
+	EXPECT_EQ(IzlazSesije(p.ulaz, p.greske), p.izlaz);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, Transkript, testing::ValuesIn(Transkripti()),
@@ -48,7 +48,7 @@ class Izlazak : public testing::TestWithParam<Odlazak>
 
 TEST_P(Izlazak, SamoMeni)
 {
-	EXPECT_EQ(Izlaz(GetParam().ulaz), kMeni);
+	EXPECT_EQ(IzlazSesije(GetParam().ulaz), kMeni);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 // lower-case one, which would list.
 TEST(Izlazak, VelikoSlovoNijeMalo)
 {
-	EXPECT_EQ(Izlaz("a Alfa 1 1 B e\n"), kUnosPa);
+	EXPECT_EQ(IzlazSesije("a Alfa 1 1 B e\n"), kUnosPa);
 }
 
 // Enters n records named rI, I from 0, with speeds that all differ, in no
@@ -84,26 +84,27 @@ std::string Spisak(const std::vector<int> &brzine, int prvi)
 	std::vector<int32_t> ostali(brzine.begin() + (prvi - 1), brzine.end());
 	std::string s;
 	int rang = 1;
-	for (size_t i : tekst::PoBrzini(ostali))
+	for (size_t i : tekst::RedosledPoBrzini(ostali))
 		s += RedZapisa(rang++, "r" + std::to_string(prvi - 1 + static_cast<int>(i)),
 		               ostali[i], "1");
 	return s;
 }
 
-TEST(PoBrzini, ListaOd1023ZapisaJeIspisanaCela)
+TEST(PregledPoBrzini, ListaOd1023ZapisaJeIspisanaCela)
 {
 	std::vector<int> brzine;
 	std::string unosi = UnosiRazlicitih(1023, brzine);
-	EXPECT_EQ(Izlaz(unosi + "d\ne\n"), PosleUnosa(1023) + Spisak(brzine, 1) + "\n" + kMeni);
+	EXPECT_EQ(IzlazSesije(unosi + "d\ne\n"),
+	          PosleUnosa(1023) + Spisak(brzine, 1) + "\n" + kMeni);
 }
 
-TEST(PoBrzini, ListaOd1024ZapisaNeIspisujeNista)
+TEST(PregledPoBrzini, ListaOd1024ZapisaNeIspisujeNista)
 {
 	std::vector<int> brzine;
 	std::string unosi = UnosiRazlicitih(1024, brzine);
-	EXPECT_EQ(Izlaz(unosi + "d\ne\n"), PosleUnosa(1024) + "\n" + kMeni);
+	EXPECT_EQ(IzlazSesije(unosi + "d\ne\n"), PosleUnosa(1024) + "\n" + kMeni);
 	// Deleting the first record brings it back under the limit.
-	EXPECT_EQ(Izlaz(unosi + "c 1\nd\ne\n"),
+	EXPECT_EQ(IzlazSesije(unosi + "c 1\nd\ne\n"),
 	          PosleUnosa(1024) + kRedniBroj + "\n" + kMeni + Spisak(brzine, 2) + "\n" + kMeni);
 }
 
@@ -122,7 +123,7 @@ TEST_P(GraniceBrojeva, CuvaSeIliSesijaStaje)
 	std::string greske;
 	if (b.greska != nullptr)
 		greske = RedGreske(b.greska + kKraj);
-	EXPECT_EQ(Izlaz("a A " + std::string(b.odgovori) + "\nb\ne\n", greske), izlaz);
+	EXPECT_EQ(IzlazSesije("a A " + std::string(b.odgovori) + "\nb\ne\n", greske), izlaz);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, GraniceBrojeva, testing::ValuesIn(kBrojevi));
@@ -148,8 +149,9 @@ class NavodReci : public testing::TestWithParam<Navod>
 TEST_P(NavodReci, JedanRedSaBezbednimNavodom)
 {
 	const Navod &n = GetParam();
-	EXPECT_EQ(Izlaz("a A " + n.rec + " 1\nb\ne\n", LosOdgovor("speed", n.navod, kNijeCeo)),
-	          kUnosPa);
+	EXPECT_EQ(
+	        IzlazSesije("a A " + n.rec + " 1\nb\ne\n", LosOdgovor("speed", n.navod, kNijeCeo)),
+	        kUnosPa);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -252,7 +254,7 @@ class SlepljenOdgovor : public testing::TestWithParam<Slepljen>
 TEST_P(SlepljenOdgovor, NavodiIPrethodni)
 {
 	const Slepljen &s = GetParam();
-	EXPECT_EQ(Izlaz(s.ulaz, RedGreske(s.razlog + kKraj)), s.izlaz);
+	EXPECT_EQ(IzlazSesije(s.ulaz, RedGreske(s.razlog + kKraj)), s.izlaz);
 }
 
 const std::string kBrisanjePa = kMeni + kRedniBroj + "\n" + kMeni;
@@ -326,8 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NavodReci, DugaCenaOdPrvihUzetihBajtova)
 {
 	std::string cifre = Ponovi("1", 70000);
-	EXPECT_EQ(Izlaz("a A 1 " + cifre + "e\nb\ne\n",
-	                LosOdgovor("price", Ponovi("1", kPrikaz) + "...", kNijeBroj)),
+	EXPECT_EQ(IzlazSesije("a A 1 " + cifre + "e\nb\ne\n",
+	                      LosOdgovor("price", Ponovi("1", kPrikaz) + "...", kNijeBroj)),
 	          kUnosPa);
 }
 
@@ -336,22 +338,24 @@ TEST(NavodReci, DugaCenaOdPrvihUzetihBajtova)
 // whole.
 TEST(NavodReci, NajduziRazlogCeo)
 {
-	EXPECT_EQ(Izlaz("c" + Ponovi("\x01", 41) + "\ne\n",
-	                LosOdgovor("record number", Ponovi("\\x01", kPrikaz) + "...", kNijeCeo,
-	                           Uzeto("menu choice", "c",
-	                                 "c" + Ponovi("\\x01", kPrikaz - 1) + "..."))),
-	          kMeni + kRedniBroj + "\n" + kMeni);
+	EXPECT_EQ(
+	        IzlazSesije("c" + Ponovi("\x01", 41) + "\ne\n",
+	                    LosOdgovor("record number", Ponovi("\\x01", kPrikaz) + "...", kNijeCeo,
+	                               Uzeto("menu choice", "c",
+	                                     "c" + Ponovi("\\x01", kPrikaz - 1) + "..."))),
+	        kMeni + kRedniBroj + "\n" + kMeni);
 }
 
 // Only the first answer that fails is told; input that ends at the menu, or
 // a letter that leaves, tells nothing.
 TEST(NavodReci, SamoPrviNeuspeh)
 {
-	EXPECT_EQ(Izlaz("c x\na B y 1\n", LosOdgovor("record number", "x", kNijeCeo)),
+	EXPECT_EQ(IzlazSesije("c x\na B y 1\n", LosOdgovor("record number", "x", kNijeCeo)),
 	          kMeni + kRedniBroj + "\n" + kMeni);
-	EXPECT_EQ(Izlaz("c 99999999999\n", LosOdgovor("record number", "99999999999", kVanOpsega)),
+	EXPECT_EQ(IzlazSesije("c 99999999999\n",
+	                      LosOdgovor("record number", "99999999999", kVanOpsega)),
 	          kMeni + kRedniBroj + "\n" + kMeni);
-	EXPECT_EQ(Izlaz("a A 1 1\n"), kUnosPa);
+	EXPECT_EQ(IzlazSesije("a A 1 1\n"), kUnosPa);
 }
 
 // A file given as standard input is left at the first byte the session did
@@ -483,9 +487,9 @@ TEST(Navod, CetvorobajtniZnakNaKrajuNavodaPosleReza)
 // or not, rather than one out of range.
 TEST(Navod, TackaNijeCeoRedniBroj)
 {
-	EXPECT_EQ(Izlaz("c -.5\n", LosOdgovor("record number", "-.5", kNijeCeo)),
+	EXPECT_EQ(IzlazSesije("c -.5\n", LosOdgovor("record number", "-.5", kNijeCeo)),
 	          kMeni + kRedniBroj + "\n" + kMeni);
-	EXPECT_EQ(Izlaz("c .5\n", LosOdgovor("record number", ".5", kNijeCeo)),
+	EXPECT_EQ(IzlazSesije("c .5\n", LosOdgovor("record number", ".5", kNijeCeo)),
 	          kMeni + kRedniBroj + "\n" + kMeni);
 }
 
@@ -532,7 +536,8 @@ TEST(Argumenti, SuZanemareni)
 {
 	Opcije o;
 	o.argumenti = {"--help", "-x", "datoteka"};
-	EXPECT_EQ(Izlaz("a A 1 1\nb\ne\n", o), kUnosPa + RedZapisa(1, "A", 1, "1") + "\n" + kMeni);
+	EXPECT_EQ(IzlazSesije("a A 1 1\nb\ne\n", o),
+	          kUnosPa + RedZapisa(1, "A", 1, "1") + "\n" + kMeni);
 }
 
 } // namespace

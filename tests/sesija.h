@@ -164,14 +164,14 @@ inline Ishod Sesija(const std::string &ulaz, const Opcije &opcije = {},
 }
 
 // The same, for its stdout alone.
-inline std::string Izlaz(const std::string &ulaz, const Opcije &opcije = {},
-                         const std::vector<std::string> &komanda = kProgram)
+inline std::string IzlazSesije(const std::string &ulaz, const Opcije &opcije = {},
+                               const std::vector<std::string> &komanda = kProgram)
 {
 	return Sesija(ulaz, opcije, komanda).izlaz;
 }
 
 // The stdout of a session that must end with the line greske on stderr.
-inline std::string Izlaz(const std::string &ulaz, const std::string &greske)
+inline std::string IzlazSesije(const std::string &ulaz, const std::string &greske)
 {
 	return Sesija(ulaz, {}, kProgram, greske).izlaz;
 }

@@ -234,7 +234,7 @@ std::string Unosi(int n, const std::string &ime, F brzina, const std::string &ce
 // order: their indices, from the fastest to the slowest, the later entry
 // first among equals; only speeds from 0 to 65535, and none at all for 1024
 // records or more.
-inline std::vector<size_t> PoBrzini(const std::vector<int32_t> &brzine)
+inline std::vector<size_t> RedosledPoBrzini(const std::vector<int32_t> &brzine)
 {
 	std::vector<size_t> redom;
 	if (brzine.size() >= 1024)

@@ -55,7 +55,7 @@ protected:
 	}
 
 	// Names and ranks of the speed listing, read back from what it writes.
-	std::vector<std::string> PoBrzini()
+	std::vector<std::string> ImenaPoBrzini()
 	{
 		glava->PregledPoBrzini();
 		std::istringstream redovi(kanal.Ispisano());
@@ -276,7 +276,7 @@ Imena Odabir(const Procesor *glava)
 		brzine.push_back(r->brzina);
 		imena.emplace_back(r->naziv);
 	}
-	for (size_t i : tekst::PoBrzini(brzine))
+	for (size_t i : tekst::RedosledPoBrzini(brzine))
 		redom.push_back(imena[i]);
 	return redom;
 }
@@ -305,8 +305,8 @@ TEST_F(Katalog, PoBrziniKaoOdabirPoOdabirNaSlucajnimListama)
 			glava->Brisi(static_cast<int32_t>(slucaj() % glava->broj) + 1);
 		Lanac();
 		Imena ocekivano = Odabir(glava);
-		ASSERT_EQ(PoBrzini(), ocekivano) << "round " << krug;
-		ASSERT_EQ(PoBrzini(), ocekivano) << "round " << krug << ", listed again";
+		ASSERT_EQ(ImenaPoBrzini(), ocekivano) << "round " << krug;
+		ASSERT_EQ(ImenaPoBrzini(), ocekivano) << "round " << krug << ", listed again";
 		if (glava->broj > 250)
 			while (glava->broj > 50)
 				glava->Brisi(1);
@@ -357,7 +357,7 @@ TEST_F(Katalog, PoBrziniPostavljaNajvecuIGranicu)
 	Unesi("A", 5);
 	glava->najveca = 7;
 	glava->granica = 9;
-	EXPECT_EQ(PoBrzini(), Imena{"A"});
+	EXPECT_EQ(ImenaPoBrzini(), Imena{"A"});
 	EXPECT_EQ(glava->najveca, 0);
 	EXPECT_EQ(glava->granica, Procesor::kNajbrzi);
 }
@@ -366,13 +366,13 @@ TEST_F(Katalog, PoBrziniNaGraniciTabele)
 {
 	for (int i = 0; i < 1023; i++)
 		Unesi("z" + std::to_string(i), i % 7);
-	Imena sve = PoBrzini();
+	Imena sve = ImenaPoBrzini();
 	EXPECT_EQ(sve.size(), 1023u);
 	EXPECT_EQ(sve, Odabir(glava));
 	Unesi("z1023", 3);
-	EXPECT_EQ(PoBrzini(), Imena{});
+	EXPECT_EQ(ImenaPoBrzini(), Imena{});
 	glava->Brisi(1024);
-	EXPECT_EQ(PoBrzini(), sve);
+	EXPECT_EQ(ImenaPoBrzini(), sve);
 }
 
 // A record's price and its text are set together, and the listing writes
