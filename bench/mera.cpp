@@ -394,9 +394,8 @@ struct Slucaj {
 	const char *ime;
 	const char *sta;
 	std::string ulaz;
-	bool rad;
-	long koraci = 0; // steps its deletions walk, where they are its cost // a session with
-	                 // work: each build within kOdPoda of its floor
+	bool rad;        // a session with work: each build within kOdPoda of its floor
+	long koraci = 0; // steps its deletions walk, where they are its cost
 };
 
 // The sessions, each by both builds against their floors and against each

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cifre.h"
+
 namespace
 {
 
@@ -35,20 +37,12 @@ struct Veliki {
 	// before them; returns how many.
 	int Cifre(char *c) const
 	{
-		char *p = c;
-		uint32_t v = ud[n - 1];
-		char obrnuto[9];
-		int k = 0;
-		do {
-			obrnuto[k++] = static_cast<char>('0' + v % 10);
-			v /= 10;
-		} while (v > 0);
-		while (k > 0)
-			*p++ = obrnuto[--k];
+		char *p = c + BrojCifara(ud[n - 1]);
+		CifreUnazad(p, ud[n - 1]);
+		// Every lower limb has its nine digits, zeros before them included.
 		for (int i = n - 2; i >= 0; i--) {
-			v = ud[i];
-			for (int j = 8; j >= 0; j--, v /= 10)
-				p[j] = static_cast<char>('0' + v % 10);
+			std::memset(p, '0', 9);
+			CifreUnazad(p + 9, ud[i]);
 			p += 9;
 		}
 		return static_cast<int>(p - c);
@@ -167,8 +161,7 @@ bool Priblizno(double v, uint32_t m, int e, char *c, int &x)
 		n = 100000;
 		k++;
 	}
-	for (int i = 5; i >= 0; i--, n /= 10)
-		c[i] = static_cast<char>('0' + n % 10);
+	CifreUnazad(c + 6, n); // six digits: n is from 100000 to 999999
 	x = k;
 	return true;
 }
@@ -189,8 +182,10 @@ size_t ZapisiCenu(char *tekst, float cena)
 	uint32_t stepen = bitovi >> 23 & 0xFF;
 	uint32_t m = bitovi & 0x7FFFFF;
 	if (stepen == 0xFF) {
-		std::memcpy(p, m == 0 ? "inf" : "nan", 4);
-		return static_cast<size_t>(p - tekst) + 3;
+		const char *ime = m == 0 ? "inf" : "nan";
+		size_t duzina = std::strlen(ime);
+		std::memcpy(p, ime, duzina + 1);
+		return static_cast<size_t>(p - tekst) + duzina;
 	}
 	if (stepen == 0 && m == 0) {
 		*p++ = '0';

@@ -57,12 +57,23 @@ bool Cifra(int c)
 	return c >= '0' && c <= '9';
 }
 
+// The bytes a UTF-8 character that begins with byte b takes, by b's bit
+// pattern alone: C0 to F7 lead, well-formed or not; 1 for any other byte.
+// Not the well-formed decoding that quotes a failed word (navod.cpp): a
+// stored name is listed byte for byte, and cutting it needs only to know
+// where a character would end, so that the names stored so far keep the
+// cut they had.
+size_t DuzinaPoUzorku(int b)
+{
+	return b >= 0xF0 && b <= 0xF7   ? 4
+	       : b >= 0xE0 && b <= 0xEF ? 3
+	       : b >= 0xC0 && b <= 0xDF ? 2
+	                                : 1;
+}
+
 // Where a name cut after n bytes ends, so that no UTF-8 character is split:
 // before a lead byte whose character the cut leaves unfinished, when the byte
-// past the cut, dalje, continues it.  At n otherwise.  The bytes are judged by
-// their bit patterns alone, well-formed or not, unlike the quoting of a
-// failed word (navod.cpp): a stored name is listed byte for byte, and the
-// names already stored by this rule are kept as they are.
+// past the cut, dalje, continues it.  At n otherwise.
 size_t CeoZnak(const char *rec, size_t n, int dalje)
 {
 	if (dalje < 0x80 || dalje > 0xBF)
@@ -71,11 +82,7 @@ size_t CeoZnak(const char *rec, size_t n, int dalje)
 		int b = static_cast<unsigned char>(rec[i - 1]);
 		if (b >= 0x80 && b <= 0xBF)
 			continue;
-		size_t duzina = b >= 0xF0 && b <= 0xF7   ? 4
-		                : b >= 0xE0 && b <= 0xEF ? 3
-		                : b >= 0xC0 && b <= 0xDF ? 2
-		                                         : 1;
-		return i - 1 + duzina > n ? i - 1 : n;
+		return i - 1 + DuzinaPoUzorku(b) > n ? i - 1 : n;
 	}
 	return n;
 }

@@ -9,8 +9,12 @@ namespace
 {
 
 // The length of the well-formed UTF-8 character of two bytes or more at s,
-// of n bytes, with its code point in znak; 0 when there is none there.
-size_t Utf8(const unsigned char *s, size_t n, uint32_t &znak)
+// of n bytes, with its code point in znak; 0 when there is none there.  Only
+// well-formed ones (C2 to F4 lead, no overlong form, no surrogate): a quoted
+// character must be one a terminal shows as itself, and anything else is
+// shown as its bytes' escapes.  Cutting a stored name judges lead bytes by
+// their pattern alone (citanje.cpp).
+size_t IspravanZnak(const unsigned char *s, size_t n, uint32_t &znak)
 {
 	unsigned b = s[0];
 	size_t duzina = b >= 0xC2 && b <= 0xDF   ? 2
@@ -55,7 +59,7 @@ void Navedi(Red &red, const char *rec, size_t n)
 	red.Nadovezi("\"");
 	for (size_t i = 0; i < n;) {
 		uint32_t znak = 0;
-		size_t duzina = std::max<size_t>(Utf8(s + i, n - i, znak), 1);
+		size_t duzina = std::max<size_t>(IspravanZnak(s + i, n - i, znak), 1);
 		if (i + duzina > kPrikaz)
 			break;
 		if (s[i] >= 0x20 && s[i] < 0x7F) {

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "cifre.h"
+
 // Bytes of the longest whole number Decimalno writes: a minus and 19 digits.
 constexpr size_t kDecimalno = 20;
 // Writes broj in decimal at kuda, a minus first when it is negative, and
@@ -72,8 +74,21 @@ public:
 		n += duzina;
 		return *this;
 	}
-	// Appends the decimal digits of broj, with its sign, when they all fit.
-	Red &Ceo(int32_t broj);
+	// Appends the decimal digits of broj, with its sign, when they all fit:
+	// written where they go, the last first, so that nothing is copied.
+	Red &Ceo(int32_t broj)
+	{
+		uint32_t v =
+		        broj < 0 ? 0u - static_cast<uint32_t>(broj) : static_cast<uint32_t>(broj);
+		size_t duzina = BrojCifara(v) + (broj < 0 ? 1 : 0);
+		if (duzina <= mesta - n) {
+			CifreUnazad(buf + n + duzina, v);
+			if (broj < 0)
+				buf[n] = '-';
+			n += duzina;
+		}
+		return *this;
+	}
 	// Ends the line with its newline, in the byte kept for it; nothing is
 	// appended after it, and a second call does nothing.
 	Red &KrajReda()
