@@ -233,7 +233,7 @@ Procesor *Procesor::Dodaj()
 Procesor *Procesor::DodajNaKraj()
 {
 	Procesor *kraj = this;
-	while (kraj->sledeci != nullptr)
+	for (; kraj->sledeci != nullptr; skladiste->koraci++)
 		kraj = kraj->sledeci;
 	void *mesto = skladiste->zapisi.Zauzmi();
 	if (mesto == nullptr)

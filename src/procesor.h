@@ -113,7 +113,7 @@ struct Skladiste {
 	Procesor *pola[Procesor::kMesta];    // the records between the listing's two passes
 	Procesor *kursor = nullptr; // the record at position kursorNa, where the last deletion was;
 	int32_t kursorNa = 0;       // nullptr before any, and after one at the end
-	int64_t koraci = 0;         // steps every walk to a position has taken
+	int64_t koraci = 0;         // steps every walk, to a position or to the end, has taken
 	bool svoje = false;         // taken from the free store by its head, which frees it
 };
 

@@ -47,6 +47,10 @@ inline const Broj kBrojevi[] = {
         // Digits past 32 bits make it out of range, whatever follows them.
         {"99999999999x 1", 0, 0, nullptr, "the speed \"99999999999x\" is out of range"},
         {"007 00.50", 7, 0.5f, "0.5"},
+        // More zeros before the digit than an answer keeps of its word.
+        {"00000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000005 1",
+         5, 1, "1"},
         {"+7 +2", 7, 2, "2"},
         // A full stop begins no whole number: it is not one, rather than out
         // of range.

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "bafer.h"
 #include "brojevi.h"
 #include "sesija.h"
 
@@ -443,9 +442,13 @@ INSTANTIATE_TEST_SUITE_P(
                         // or at the start of the second read, past the
                         // 65,536 bytes of the first.
                         Ostatak{"oznaka_u_drugom_citanju",
-                                std::string(PROCESORI_BAFER, ' ') + "\xEF\xBB\xBF"
-                                                                    "a",
-                                65537}),
+                                std::string(tekst::kBafer, ' ') + "\xEF\xBB\xBF"
+                                                                  "a",
+                                tekst::kBafer + 1},
+                        // Part of a mark that the input ends in is a letter
+                        // too, and nothing past the input is counted taken.
+                        Ostatak{"samo_pola_oznake", "\xEF\xBB", 1},
+                        Ostatak{"samo_pola_oznake_utf16", "\xFF", 1}),
         [](const testing::TestParamInfo<Ostatak> &i) { return std::string(i.param.ime); });
 
 // A failed word is quoted alike wherever a read of a file ended in it: what
@@ -458,13 +461,24 @@ TEST(Navod, IstiGdeGodSeCitanjeZavrsi)
 	for (size_t rez = 0; rez <= rec.size(); rez++) {
 		SCOPED_TRACE("the first read ends " + std::to_string(rez) + " bytes into the word");
 		std::string ulaz = "a N";
-		ulaz += std::string(PROCESORI_BAFER - ulaz.size() - rez, ' ') + rec + " 1\nb\ne\n";
+		ulaz += std::string(tekst::kBafer - ulaz.size() - rez, ' ') + rec + " 1\nb\ne\n";
 		Opcije o;
 		o.ulazIzDatoteke = true;
 		Ishod r = Sesija(ulaz, o, kProgram, LosOdgovor("speed", "Dva", kNijeCeo));
 		EXPECT_EQ(r.izlaz, kUnosPa);
 		EXPECT_EQ(r.procitano, static_cast<long>(ulaz.find(rec)));
 	}
+}
+
+// A failed word that the input ends in, one byte of it past the first read:
+// that byte alone is read past the buffer for the quotation.
+TEST(Navod, JedanBajtPosleCitanjaNaKrajuUlaza)
+{
+	const std::string ulaz = "a " + std::string(tekst::kBafer - 5, 'x') + " Dva";
+	ASSERT_EQ(ulaz.size(), tekst::kBafer + 1);
+	Opcije o;
+	o.ulazIzDatoteke = true;
+	EXPECT_EQ(Sesija(ulaz, o, kProgram, LosOdgovor("speed", "Dva", kNijeCeo)).izlaz, kUnosPa);
 }
 
 // A failed word cut by the first read, whose 40th byte begins a 4-byte
@@ -474,7 +488,7 @@ TEST(Navod, IstiGdeGodSeCitanjeZavrsi)
 TEST(Navod, CetvorobajtniZnakNaKrajuNavodaPosleReza)
 {
 	std::string ulaz = "a N";
-	ulaz += std::string(PROCESORI_BAFER - 10 - ulaz.size(), ' ') + std::string(39, 'x') +
+	ulaz += std::string(tekst::kBafer - 10 - ulaz.size(), ' ') + std::string(39, 'x') +
 	        "\xF0\x9F\x98\x80 1\ne\n";
 	Opcije o;
 	o.ulazIzDatoteke = true;
@@ -498,7 +512,7 @@ TEST(Navod, TackaNijeCeoRedniBroj)
 TEST(Navod, CtrlZPosleRezaNaWindowsuZavrsavaRec)
 {
 	std::string ulaz = "a N";
-	ulaz += std::string(PROCESORI_BAFER - ulaz.size() - 2, ' ') + "Dv\x1a"
+	ulaz += std::string(tekst::kBafer - ulaz.size() - 2, ' ') + "Dv\x1a"
 	                                                              "a 1\nb\ne\n";
 	Opcije o;
 	o.ulazIzDatoteke = true;

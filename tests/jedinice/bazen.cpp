@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -49,6 +50,26 @@ TEST(Bazen, SlotoviStajuUKomad)
 		EXPECT_EQ(b.Zauzmi(), dati[3]);
 		EXPECT_EQ(b.Zauzmi(), dati[7]);
 		EXPECT_NE(b.Zauzmi(), dati[7]);
+	}
+}
+
+// An emptied pool is as new: its slots come from a chunk of its own again,
+// never from the chunks it gave back, whatever was freed before.
+TEST(Bazen, PosleIspraznjenjaKaoNov)
+{
+	Bazen b(sizeof(Procesor));
+	for (int krug = 0; krug < 3; krug++) {
+		std::vector<char *> dati;
+		for (int i = 0; i < 3; i++)
+			dati.push_back(static_cast<char *>(b.Zauzmi()));
+		b.Oslobodi(dati[1]);
+		b.Isprazni();
+		// Written whole: a slot of a chunk given back is no longer mapped.
+		for (int i = 0; i < 3; i++) {
+			char *p = static_cast<char *>(b.Zauzmi());
+			ASSERT_NE(p, nullptr);
+			std::memset(p, krug, sizeof(Procesor));
+		}
 	}
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <new>
 #include <random>
 #include <sstream>
 #include <string>
@@ -14,6 +16,21 @@
 #include "lanac.h"
 #include "procesor.h"
 #include "tekstovi.h"
+
+// The allocation form the program asks for, over malloc as the runtime's own
+// is, so that its delete frees what it gives; it fails while odbij is set.
+// Not under the sanitizers, whose runtime brings allocation functions of its
+// own, which this one would be mixed with.
+namespace
+{
+bool odbij = false;
+}
+#ifndef PROCESORI_SANITIZE
+void *operator new(std::size_t n, const std::nothrow_t &) noexcept
+{
+	return odbij ? nullptr : std::malloc(n == 0 ? 1 : n);
+}
+#endif
 
 namespace
 {
@@ -386,6 +403,50 @@ TEST_F(Katalog, CenaIspisujeSvojTekst)
 	EXPECT_EQ(r->cena, 1234567);
 	glava->Ispisi(0);
 	EXPECT_EQ(kanal.Ispisano(), tekst::RedZapisa(1, "A", 1, "1.23457e+006"));
+}
+
+// A head whose storage cannot be had runs no menu, says so, and is
+// destroyed as it is, with nothing to free.
+TEST(Glava, BezSkladistaNemaDijalogaIRazaraSe)
+{
+#ifdef PROCESORI_SANITIZE
+	GTEST_SKIP() << "the sanitizers' runtime allocates";
+#endif
+	NaKonzoli kanal{"a A 1 1\nb\ne\n"};
+	odbij = true;
+	Procesor *glava = new Procesor(nullptr, kanal.citac);
+	odbij = false;
+	EXPECT_EQ(glava->poredak, nullptr);
+	EXPECT_EQ(glava->broj, 0);
+	EXPECT_EQ(kanal.Ispisano(), "");
+	delete glava;
+	EXPECT_EQ(Uhvati(kanal.konzola, "").greske, tekst::kNemaMemorije);
+}
+
+// Records are added after the last one, with no walk along the chain, before
+// and after deletions.
+TEST_F(Katalog, DodavanjeNeHodaLancem)
+{
+	for (int i = 0; i < 1000; i++)
+		Unesi("p" + std::to_string(i), i);
+	EXPECT_EQ(glava->Koraci(), 0);
+	glava->Brisi(1000);
+	int64_t pre = glava->Koraci();
+	Unesi("posle", 1);
+	EXPECT_EQ(glava->Koraci(), pre);
+}
+
+// A record made in a deleted one's slot has none of its price: listed before
+// its own is set, it shows 0.
+TEST_F(Katalog, ZapisNaMestuObrisanogNemaNjegovuCenu)
+{
+	Unesi("A", 1)->PostaviCenu(5);
+	glava->Ispisi(0);
+	EXPECT_EQ(kanal.Ispisano(), tekst::RedZapisa(1, "A", 1, "5"));
+	glava->Brisi(1);
+	Unesi("B", 2);
+	glava->Ispisi(0);
+	EXPECT_EQ(kanal.Ispisano(), tekst::RedZapisa(1, "B", 2, "0"));
 }
 
 } // namespace
