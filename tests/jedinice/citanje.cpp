@@ -477,6 +477,9 @@ INSTANTIATE_TEST_SUITE_P(
                 Ponavljanje("x", "\xe2\x80\x80"), Ponavljanje("x", "\xf4\x80\x80\x80"),
                 Ponavljanje("x", "\xe0\xa4\x85"), Ponavljanje("", "\xdf\xbf"),
                 Rez{PredRez(1, "\xc5\xa0x"), PredRez(1, "")},
+                // EF and F7 are the last to lead three and four bytes.
+                Rez{PredRez(1, "\xef\xbf\xbf"), PredRez(1, "")},
+                Rez{PredRez(3, "\xf7\xbf\xbf\xbf"), PredRez(3, "")},
                 // Words no longer than a name may be are stored as typed.
                 Rez{PredRez(1, "\xc5"), PredRez(1, "\xc5")}, Rez{"x\xe2\x82", "x\xe2\x82"}));
 

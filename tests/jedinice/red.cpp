@@ -1,10 +1,12 @@
 // red.cpp: unit tests of src/red: text formed in a fixed buffer never
 // written past its end.
+#include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <vector>
 
 #include "red.h"
 
@@ -40,6 +42,28 @@ TEST(Red, PunRedCuvaMestoZaKrajReda)
 	Red mali(kratak);
 	mali.Nadovezi("ab").Ceo(-7).KrajReda();
 	EXPECT_EQ(std::string(mali.Pocetak(), mali.Duzina()), "ab-7\n");
+}
+
+// Every whole number at an edge of its digits (0, each power of ten and its
+// neighbours, either sign, the ends of the type) is written as the C++
+// library writes it: by the line, for 32 bits, and alone, for 64.
+TEST(Red, CeoKaoToString)
+{
+	std::vector<int64_t> brojevi = {0, INT32_MIN, INT32_MAX, INT64_MIN, INT64_MAX};
+	for (int64_t s = 1; s <= INT64_MAX / 10; s *= 10)
+		for (int64_t v : {s - 1, s, s + 1, 10 * s - 1})
+			brojevi.insert(brojevi.end(), {v, -v});
+	for (int64_t v : brojevi) {
+		SCOPED_TRACE(v);
+		char buf[kDecimalno + 1];
+		EXPECT_EQ(std::string(buf, Decimalno(buf, v)), std::to_string(v));
+		if (v < INT32_MIN || v > INT32_MAX)
+			continue;
+		char tekst[16];
+		Red red(tekst);
+		red.Nadovezi("|").Ceo(static_cast<int32_t>(v)).Nadovezi("|");
+		EXPECT_EQ(std::string(red.Pocetak(), red.Duzina()), "|" + std::to_string(v) + "|");
+	}
 }
 
 // Two pages, the second of which cannot be touched: a byte read or written
