@@ -41,8 +41,10 @@ constexpr int kSudi = 3;            // fewer rounds than this are too noisy to j
 constexpr double kKrug = 0.1;       // CPU seconds a side of a round takes at least
 constexpr double kOdPoda = 1.05;    // goal: a session with work, each build / its own floor
 constexpr double kPodovi = 1.03;    // goal: static / package, over the floors' own ratio
-constexpr int kPoZapisu = 356;      // goal: bytes of peak memory a record
-constexpr int kNasumice = 10000;    // records entered, then a tenth deleted at random
+// Goal: bytes of peak memory a record: its 96, its name's buffer, and 4 for
+// what the pools' chunks and their last pages add.
+constexpr int kPoZapisu = 96 + static_cast<int>(tekst::kNajduziNaziv) + 1 + 4;
+constexpr int kNasumice = 10000; // records entered, then a tenth deleted at random
 
 std::filesystem::path direktorijum;
 bool sudi = true;

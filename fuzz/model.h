@@ -52,21 +52,9 @@ public:
 		size_t kraj = p;
 		while (kraj < s.size() && !Razmak(s[kraj]))
 			kraj++;
-		std::string rec = s.substr(p, kraj - p);
+		naziv = tekst::UskladisteniNaziv(s.substr(p, kraj - p));
 		p = kraj;
 		Ima();
-		const size_t n = tekst::kNajduziNaziv;
-		naziv = rec.substr(0, n);
-		// A cut inside a character that the word goes on to complete ends
-		// the name before that character.
-		if (rec.size() > n && Nastavak(rec[n])) {
-			size_t i = n;
-			while (i > n - 4 && Nastavak(naziv[i - 1]))
-				i--;
-			size_t lead = i - 1;
-			if (DuzinaZnaka(naziv[lead]) > n - lead)
-				naziv.resize(lead);
-		}
 		return true;
 	}
 
@@ -123,21 +111,6 @@ private:
 	static bool Cifra(char c)
 	{
 		return c >= '0' && c <= '9';
-	}
-	static bool Nastavak(char c)
-	{
-		return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-	}
-	static size_t DuzinaZnaka(char c)
-	{
-		unsigned char b = static_cast<unsigned char>(c);
-		if (b >= 0xC0 && b < 0xE0)
-			return 2;
-		if (b >= 0xE0 && b < 0xF0)
-			return 3;
-		if (b >= 0xF0 && b < 0xF8)
-			return 4;
-		return 1;
 	}
 	// True while a byte is left; looking past the last ends the input.
 	bool Ima()

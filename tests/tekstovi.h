@@ -48,6 +48,33 @@ constexpr size_t kBafer = 65536;
 // Bytes of a word that the line on stderr quotes; more say it goes on.
 constexpr size_t kPrikaz = 40;
 
+// The name a record keeps of the word rec: its first kNajduziNaziv bytes;
+// where the cut falls inside a UTF-8 character that the word goes on to
+// complete, the name ends before that character.  A byte leads a character
+// by its bit pattern alone, well-formed or not.
+inline std::string UskladisteniNaziv(const std::string &rec)
+{
+	auto nastavak = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+	auto duzina = [](char c) {
+		unsigned char b = static_cast<unsigned char>(c);
+		return b >= 0xC0 && b < 0xE0   ? 2u
+		       : b >= 0xE0 && b < 0xF0 ? 3u
+		       : b >= 0xF0 && b < 0xF8 ? 4u
+		                               : 1u;
+	};
+	const size_t n = kNajduziNaziv;
+	std::string naziv = rec.substr(0, n);
+	if (rec.size() > n && nastavak(rec[n])) {
+		size_t i = n;
+		while (i > n - 4 && nastavak(naziv[i - 1]))
+			i--;
+		size_t lead = i - 1;
+		if (duzina(naziv[lead]) > n - lead)
+			naziv.resize(lead);
+	}
+	return naziv;
+}
+
 // The line on standard error that says why the dialogue ended: the
 // program's name, the reason and a newline.
 inline const std::string kPredmetak = "procesori: ";
@@ -150,7 +177,9 @@ inline std::string RedZapisa(long broj, const std::string &naziv, int32_t brzina
 //	[meni]                        the menu
 //	[ime] [brzina] [cena]         a question of an entry, a line each
 //	[redni broj]                  the question of a deletion
-//	[N | naziv | brzina | cena]   a record line; the name may hold " | "
+//	[N | naziv | brzina | cena]   a record line; the name is the word as
+//	                              typed, which the line shows cut as a
+//	                              record keeps it, and may hold " | "
 inline std::string OcekivaniIzlaz(const std::string &zapis)
 {
 	static const struct {
@@ -181,7 +210,7 @@ inline std::string OcekivaniIzlaz(const std::string &zapis)
 		} else if (red.size() > 2 && red.front() == '[' && red.back() == ']' &&
 		           druga != std::string::npos && prva < druga) {
 			r += RedZapisa(std::stol(red.substr(1, prva - 1)),
-			               red.substr(prva + 3, druga - prva - 3),
+			               UskladisteniNaziv(red.substr(prva + 3, druga - prva - 3)),
 			               static_cast<int32_t>(
 			                       std::stol(red.substr(druga + 3, treca - druga - 3))),
 			               red.substr(treca + 3, red.size() - treca - 4));
