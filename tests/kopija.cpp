@@ -29,8 +29,8 @@ TEST(JednaKopija, GraniceKaoUProgramu)
 // that vary set in italics.
 TEST(JednaKopija, PrirucnikNavodiSvakiTekst)
 {
-	const std::string strana = Sadrzaj(PROCESORI_PRIRUCNIK);
-	ASSERT_FALSE(strana.empty()) << PROCESORI_PRIRUCNIK;
+	const std::string strana = Sadrzaj(std::string(PROCESORI_KOREN) + "/man/procesori.1");
+	ASSERT_FALSE(strana.empty()) << "man/procesori.1";
 	auto bez = [](const std::string &s) { return s.substr(0, s.size() - 1); }; // no newline
 	const std::string rec = "\\fIword\\fP";
 	const std::string navodi[] = {
@@ -61,6 +61,48 @@ TEST(JednaKopija, PrirucnikNavodiSvakiTekst)
 		EXPECT_NE(strana.find(n), std::string::npos)
 		        << "man/procesori.1 does not quote tests/tekstovi.h's\n"
 		        << n;
+}
+
+// What the other documents quote of the program, each where a user reads
+// it: the README, the rules that the tarball's and the .zip's READMEs carry,
+// and the .zip's README.
+TEST(JednaKopija, DokumentiNavodeTekstove)
+{
+	auto bez = [](const std::string &s) { return s.substr(0, s.size() - 1); }; // no newline
+	const std::string readme = "README.md", pravila = "packaging/pravila.txt";
+	const struct {
+		std::string dokument, navod;
+	} navodi[] = {
+	        {readme, bez(tekst::LosOdgovor("speed", "Dva", tekst::kNijeCeo))},
+	        {readme, bez(tekst::LosOdgovor("price", "1e400", tekst::kVanOpsega))},
+	        {readme, bez(tekst::LosOdgovor("price", "O", tekst::kNijeBroj,
+	                                       tekst::Uzeto("speed", "1", "1O")))},
+	        {readme, bez(tekst::KrajPre("price"))},
+	        {readme, bez(tekst::PisanjeNijeUspelo("No space left on device"))},
+	        {readme, bez(tekst::CitanjeNijeUspelo("Is a directory"))},
+	        {readme, bez(tekst::TudjaOznaka("UTF-16LE"))},
+	        {readme, bez(tekst::kNemaMemorije)},
+	        {readme, "longer than " + std::to_string(tekst::kNajduziNaziv) +
+	                         " bytes keeps its first " + std::to_string(tekst::kNajduziNaziv)},
+	        {readme, std::to_string(tekst::kPrikaz) + " bytes at most"},
+	        {pravila, bez(tekst::LosOdgovor("speed", "Dva", tekst::kNijeCeo))},
+	        {pravila, bez(tekst::LosOdgovor("price", "1e400", tekst::kVanOpsega))},
+	        {pravila, bez(tekst::LosOdgovor("price", "O", tekst::kNijeBroj,
+	                                        tekst::Uzeto("speed", "1", "1O")))},
+	        {pravila, bez(tekst::KrajPre("price"))},
+	        {pravila, bez(tekst::PisanjeNijeUspelo("..."))},
+	        {pravila, bez(tekst::CitanjeNijeUspelo("..."))},
+	        {pravila, bez(tekst::kNemaMemorije)},
+	        {pravila, std::to_string(tekst::kPrikaz) + " bytes at most"},
+	        {"packaging/README.txt", bez(tekst::TudjaOznaka("UTF-16LE"))},
+	};
+	for (const auto &n : navodi) {
+		std::string tekst = Sadrzaj(std::string(PROCESORI_KOREN) + "/" + n.dokument);
+		ASSERT_FALSE(tekst.empty()) << n.dokument;
+		EXPECT_NE(tekst.find(n.navod), std::string::npos)
+		        << n.dokument << " does not quote tests/tekstovi.h's\n"
+		        << n.navod;
+	}
 }
 
 } // namespace
