@@ -96,6 +96,15 @@ TEST(JednaKopija, DokumentiNavodeTekstove)
 	        {pravila, std::to_string(tekst::kPrikaz) + " bytes at most"},
 	        {"packaging/README.txt", bez(tekst::TudjaOznaka("UTF-16LE"))},
 	};
+	// The README's dialogue shows the menu, each line set in by four blanks.
+	for (size_t od = 0, kraj; (kraj = tekst::kMeni.find('\n', od)) != std::string::npos;
+	     od = kraj + 1)
+		if (kraj > od)
+			EXPECT_NE(Sadrzaj(std::string(PROCESORI_KOREN) + "/" + readme)
+			                  .find("\n    " + tekst::kMeni.substr(od, kraj - od + 1)),
+			          std::string::npos)
+			        << "README.md does not show the menu's line "
+			        << tekst::kMeni.substr(od, kraj - od);
 	for (const auto &n : navodi) {
 		std::string tekst = Sadrzaj(std::string(PROCESORI_KOREN) + "/" + n.dokument);
 		ASSERT_FALSE(tekst.empty()) << n.dokument;
