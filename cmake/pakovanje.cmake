@@ -113,9 +113,8 @@ else()
   configure_file(packaging/copyright.in copyright @ONLY)
 
   # The install rules and the .rpm's file list, from the one list of the
-  # files an install lays.  uninstall removes what the last install laid,
-  # and the folders it made, which zapamti.cmake notes before any file is
-  # laid.
+  # files an install lays.  uninstall removes what the installs laid, and the
+  # folders they made, which zapamti.cmake notes before and after each.
   file(STRINGS packaging/instalirano.txt instalirano REGEX "^[^#]")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/instalirano.txt)
   set(folderi "")
@@ -125,10 +124,13 @@ else()
     list(APPEND folderi ${folder})
   endforeach()
   list(REMOVE_DUPLICATES folderi)
+  set(zapis ${PROJECT_BINARY_DIR}/install-zapis.txt)
   install(CODE "set(FOLDERI ${folderi})
-                set(ZAPIS \"${PROJECT_BINARY_DIR}/install\")")
+                set(ZAPIS \"${zapis}\")
+                set(CPACK_FOLDER \"${PROJECT_BINARY_DIR}/_CPack_Packages\")
+                set(KORAK pre)")
   install(SCRIPT cmake/zapamti.cmake)
-  add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -DGRADNJA=${PROJECT_BINARY_DIR}
+  add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -DZAPIS=${zapis}
                     -P ${PROJECT_SOURCE_DIR}/cmake/ukloni.cmake VERBATIM)
   set(CPACK_PROCESORI_RPM_FILES "")
   foreach(red IN LISTS instalirano)
@@ -167,7 +169,8 @@ else()
                   \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program}
                   COMMAND_ERROR_IS_FATAL ANY)")
   endif()
-  install(SCRIPT cmake/folderi.cmake)
+  install(CODE "set(KORAK posle)")
+  install(SCRIPT cmake/zapamti.cmake)
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   # dpkg-shlibdeps reads this machine's binaries only: a package for another
   # one gets the Depends of this machine's, which CI checks against it.

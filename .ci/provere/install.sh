@@ -47,7 +47,33 @@ main() {
 	test -f "$live/ziv/bin/procesori"
 	DESTDIR= cmake --build build-install --target uninstall >/dev/null
 	test ! -e "$live/ziv"
-	rm -rf "$live"
+	# Two prefixes from one build are both on record: one uninstall removes
+	# both, and the folders each made.
+	cmake --install build-install --prefix "$live/a" >/dev/null
+	cmake --install build-install --prefix "$live/b" >/dev/null
+	cmake --build build-install --target uninstall >/dev/null
+	test ! -e "$live/a" && test ! -e "$live/b"
+	# A user's build that root installed from: the user's uninstall cannot
+	# remove root's files, says so with the reason, and fails; the files
+	# stay on record, and root's uninstall then removes them.
+	local own out user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp)
+	own=$(mktemp -d)
+	chmod 755 "$own" "$live"
+	cmake -S . -B "$own/b" -DPROCESORI_TESTS=OFF >/dev/null
+	cmake --build "$own/b" -j "$jobs" --target procesori >/dev/null
+	chown -R nobody:nogroup "$own/b"
+	mkdir "$own/koren"
+	cmake --install "$own/b" --prefix "$own/koren/p" >/dev/null
+	chown root:root "$own/b/install-zapis.txt"
+	out=$("${user[@]}" cmake --build "$own/b" --target uninstall 2>&1) && return 1
+	# CMake folds a long message: one line of it, blanks run together.
+	out=$(tr '\n' ' ' <<<"$out" | tr -s ' ')
+	grep -q "cannot remove '$own/koren/p/bin/procesori': Permission denied" <<<"$out"
+	grep -q 'stays on record' <<<"$out"
+	test -f "$own/koren/p/bin/procesori"
+	cmake --build "$own/b" --target uninstall >/dev/null
+	test ! -e "$own/koren/p"
+	rm -rf "$live" "$own"
 	echo "install and uninstall: nothing left, nothing outside DESTDIR touched ($((SECONDS - start)) s)"
 }
 
