@@ -48,7 +48,7 @@ constexpr int kNasumice = 10000; // records entered, then a tenth deleted at ran
 
 std::filesystem::path direktorijum;
 bool sudi = true;
-bool promasen = false;
+int pogodjenih = 0, promasenih = 0; // goals met and missed, when judged
 std::string vrh; // the launcher that runs the sessions measured
 
 using Komanda = std::vector<std::string>;
@@ -165,7 +165,8 @@ std::string Raspon(const Odnosi &o)
 
 void Figura(const std::string &sta, const std::string &cifra, const std::string &cilj, bool ok)
 {
-	promasen = promasen || (sudi && !ok);
+	if (sudi && !cilj.empty())
+		(ok ? pogodjenih : promasenih)++;
 	std::printf("| %-66s | %20s | %-9s | %-6s |\n", sta.c_str(), cifra.c_str(), cilj.c_str(),
 	            !sudi ? "-"
 	            : ok  ? "met"
@@ -678,5 +679,11 @@ int main(int argc, char **argv)
 	            "(static)\n",
 	            o.krugova, o.prazan[0], o.prazan[1]);
 	std::filesystem::remove_all(direktorijum);
-	return promasen ? 1 : 0;
+	if (!sudi) {
+		std::printf("too few rounds to judge: no goal is met or missed\n");
+		return 0;
+	}
+	std::printf("%d goals met, %d missed%s\n", pogodjenih, promasenih,
+	            promasenih > 0 ? ": exit status 3" : "");
+	return promasenih > 0 ? 3 : 0;
 }

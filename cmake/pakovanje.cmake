@@ -185,8 +185,18 @@ else()
   # The .rpm beside this machine's .deb, from the same files, packed by
   # rpmbuild from a template of our own (packaging/procesori-rpm.in): rpm's
   # own requirements found for the C library, no scriptlets, the license as
-  # rpm systems keep it, the changelog's entries in rpm's form.
-  if(NOT PROCESORI_DEB_ARCH)
+  # rpm systems keep it, the changelog's entries in rpm's form.  Where there
+  # is no rpmbuild (looked for again at every configure), or with
+  # -DPROCESORI_RPM=OFF, the .deb alone.
+  find_program(PROCESORI_RPMBUILD rpmbuild)
+  set(rpm OFF)
+  if(PROCESORI_RPMBUILD AND (NOT DEFINED PROCESORI_RPM OR PROCESORI_RPM))
+    set(rpm ON)
+  elseif(PROCESORI_DEB AND NOT PROCESORI_DEB_ARCH)
+    message(STATUS "no .rpm: cpack makes the .deb alone (the .rpm needs rpmbuild, from "
+                   "Debian's rpm, and PROCESORI_RPM not OFF)")
+  endif()
+  if(NOT PROCESORI_DEB_ARCH AND rpm)
     list(APPEND CPACK_GENERATOR RPM)
     set(CPACK_RPM_USER_BINARY_SPECFILE ${PROJECT_SOURCE_DIR}/packaging/procesori-rpm.in)
     set(CPACK_RPM_FILE_NAME RPM-DEFAULT)

@@ -15,6 +15,13 @@ main() {
 	grep -q "install Debian's libfast-float-dev" <<<"$log" || { echo "$log" && return 1; }
 	rm -rf "$d"
 	echo "without fast_float: configuring stops and names libfast-float-dev"
+	# A tree with tests, configured again without them, has none left.
+	d=$(mktemp -d)
+	cmake -S . -B "$d" >/dev/null && cmake -S . -B "$d" -DPROCESORI_TESTS=OFF >/dev/null
+	log=$(ctest --test-dir "$d" --no-tests=error 2>&1) && { echo "$log" && return 1; }
+	grep -q "No tests were found" <<<"$log" || { echo "$log" && return 1; }
+	rm -rf "$d"
+	echo "tests configured away: ctest finds none"
 	for p in default clang libcxx release asan "${arches[@]}"; do
 		d=$(mktemp -d)
 		preset=$p

@@ -40,6 +40,21 @@ main() {
 	grep -q "need glibc $glibc or later (\`libc6 (>= $glibc)\`, \`GLIBC_$glibc\`)" README.md ||
 		{ echo "README.md does not name glibc $glibc" && return 1; }
 	echo "the packages need glibc $glibc, as the README says"
+	# Without dpkg-buildflags or file, configuring stops at once and names
+	# the package; without the .rpm, cpack makes the .deb alone, and says so.
+	local scratch out t
+	scratch=$(mktemp -d)
+	for t in PROCESORI_DPKG_BUILDFLAGS:dpkg-dev PROCESORI_FILE:file; do
+		out=$(cmake --preset package -B "$scratch/${t%%:*}" -D"${t%%:*}"=/nema 2>&1) && return 1
+		tr '\n' ' ' <<<"$out" | tr -s ' ' | grep -q "needs Debian's ${t#*:} (apt-get install ${t#*:})"
+	done
+	out=$(cmake --preset package -B "$scratch/deb" -DPROCESORI_RPM=OFF 2>&1)
+	grep -q 'no .rpm: cpack makes the .deb alone' <<<"$out"
+	cmake --build "$scratch/deb" -j "$jobs" >/dev/null
+	out=$(cd "$scratch/deb" && cpack 2>&1) || { echo "$out" && return 1; }
+	test "$(cd "$scratch/deb" && ls procesori[_-]*.*)" = "procesori_${v}_$host_arch.deb"
+	rm -rf "$scratch"
+	echo "configuring names dpkg-dev and file where they are not; the .deb alone without the .rpm"
 	echo "the native packages took $((SECONDS - start)) s"
 }
 
