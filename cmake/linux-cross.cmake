@@ -5,24 +5,7 @@
 # The tests run under qemu-user, which finds the target's loader and
 # libraries in the cross compiler's folder.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PROCESORI_ARCH PROCESORI_STATIC)
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/arhitekture.txt redovi REGEX "^[^#]")
-set(imena "")
-foreach(red IN LISTS redovi)
-  string(REGEX REPLACE " +" ";" red "${red}")
-  list(GET red 0 ime)
-  list(APPEND imena ${ime})
-  if(ime STREQUAL "${PROCESORI_ARCH}")
-    list(GET red 1 CPU)
-    list(GET red 2 TRIPLE)
-    list(GET red 3 QEMU)
-    list(GET red 4 GRADNJE)
-  endif()
-endforeach()
-if(NOT DEFINED TRIPLE)
-  list(JOIN imena ", " imena)
-  message(FATAL_ERROR "PROCESORI_ARCH is \"${PROCESORI_ARCH}\": set it (ARCH=NAME cmake --preset cross) "
-                      "to one of ${imena}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/arhitektura.cmake)
 
 if(PROCESORI_STATIC AND NOT GRADNJE STREQUAL "static")
   message(FATAL_ERROR "${PROCESORI_ARCH} has no static build: its line in cmake/arhitekture.txt "

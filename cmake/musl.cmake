@@ -47,9 +47,20 @@ elseif(MUSL_GCC AND NOT CMAKE_CROSSCOMPILING)
 endif()
 if(NOT EXISTS "${MUSL_LIB}/libc.a" OR NOT EXISTS "${MUSL_LIB}/rcrt1.o" OR
    NOT EXISTS "${MUSL_INCLUDE}/stdio.h")
+  if(odakle)
+    set(gde "in ${MUSL_LIB} and ${MUSL_INCLUDE}, from ${odakle}")
+  else()
+    set(gcc "no musl-gcc on PATH")
+    if(MUSL_GCC)
+      set(gcc "nor in the folders ${MUSL_GCC}'s options name")
+    endif()
+    set(gde "in /usr/lib/${musl} and /usr/include/${musl} (Debian's musl-dev), ${gcc}, nor as the "
+            "compiler's own C library (${masina})")
+    string(REPLACE ";" "" gde "${gde}")
+  endif()
   message(FATAL_ERROR
-    "musl for ${musl} is not there (no libc.a and rcrt1.o in '${MUSL_LIB}', or no stdio.h in "
-    "'${MUSL_INCLUDE}'). Install musl's headers and static library: on Debian or Ubuntu "
+    "musl for ${musl} is not there: no libc.a and rcrt1.o with stdio.h ${gde}. "
+    "Install musl's headers and static library: on Debian or Ubuntu "
     "musl-dev (musl-dev:ARCH for another architecture); on Fedora musl-gcc, "
     "musl-devel and musl-libc-static; on Arch musl; on Alpine g++ and musl-dev. Or name the folders: -DMUSL_INCLUDE=DIR -DMUSL_LIB=DIR.")
 endif()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# .ci/provere/no-googletest.sh: every preset with tests configures without GoogleTest, and its test run says why it fails.
+# .ci/provere/no-googletest.sh: every preset with tests configures without GoogleTest, and its test run says why it fails;
+# and configuring where something else is missing (fast_float, the tests, a cross build's ARCH, musl) says what.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -22,6 +23,17 @@ main() {
 	grep -q "No tests were found" <<<"$log" || { echo "$log" && return 1; }
 	rm -rf "$d"
 	echo "tests configured away: ctest finds none"
+	# A cross build without its architecture stops with the one message
+	# that names them; a static build without musl names where it looked.
+	d=$(mktemp -d)
+	log=$(env -u ARCH cmake --preset cross -B "$d/x" 2>&1) && { echo "$log" && return 1; }
+	test "$(grep -c 'CMake Error' <<<"$log")" = 1 || { echo "$log" && return 1; }
+	tr '\n' ' ' <<<"$log" | tr -s ' ' | grep -q "set it (ARCH=NAME cmake --preset cross) to one of ${arches[0]}"
+	log=$(cmake --preset static -B "$d/m" -DPROCESORI_MUSL_TRIPLE=x86_64-nema-gnu 2>&1) &&
+		{ echo "$log" && return 1; }
+	tr '\n' ' ' <<<"$log" | tr -s ' ' | grep -q 'in /usr/lib/x86_64-nema-musl and /usr/include/x86_64-nema-musl'
+	rm -rf "$d"
+	echo "cross without ARCH: its one message; static without musl: where it looked"
 	for p in default clang libcxx release asan "${arches[@]}"; do
 		d=$(mktemp -d)
 		preset=$p
