@@ -313,14 +313,15 @@ size_t Preoblikuj(char *buf, const Decimale &d, bool minus, int64_t stepen)
 namespace
 {
 
-// Input that a UTF-16 mark begins is text of two bytes a character, which no
-// answer reads: the dialogue ends at the menu, saying how to save it instead.
-bool OdbijUtf16(Citac &c)
+// Input that a UTF-16 or UTF-32 mark begins is text of two or four bytes a
+// character, which no answer reads: the dialogue ends at the menu, saying how
+// to save it instead.
+bool OdbijKodiranje(Citac &c)
 {
 	char tekst[Citac::kRazlog + 1];
 	Red razlog(tekst);
 	razlog.Nadovezi("the input is ")
-	        .Nadovezi(c.konzola.Utf16())
+	        .Nadovezi(c.konzola.Kodiranje())
 	        .Nadovezi(" text; save it as UTF-8 or ANSI");
 	c.Pala(razlog.Pocetak(), razlog.Duzina());
 	return false;
@@ -347,8 +348,8 @@ bool CitajIzbor(Citac &c, char &izbor)
 		c.konzola.Zaustavi();
 		return false;
 	}
-	if (c.konzola.Utf16() != nullptr)
-		return OdbijUtf16(c);
+	if (c.konzola.Kodiranje() != nullptr)
+		return OdbijKodiranje(c);
 	o.Uzmi(b);
 	izbor = static_cast<char>(b);
 	return o.Procitan();

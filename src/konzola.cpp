@@ -178,7 +178,8 @@ int Prijavi(std::string_view sta, int greska)
 
 Konzola::Konzola(int ulaz, int izlaz)
     : ulaz(ulaz), izlaz(izlaz), od(0), dokle(0), iza(0), preko(0), kraj(false), pocetak(true),
-      utf16(nullptr), zaustavljena(false), bezMemorije(false), greskaPisanja(0), greskaCitanja(0)
+      kodiranje(nullptr), zaustavljena(false), bezMemorije(false), greskaPisanja(0),
+      greskaCitanja(0)
 {
 	sistem::PripremiUlaz(ulaz);
 }
@@ -219,44 +220,56 @@ bool Konzola::Citaj()
 namespace
 {
 
-// The byte-order marks an input may begin with, and for a UTF-16 one the
-// encoding's name.  Their first bytes differ.
+// The byte-order marks an input may begin with, and for one of an encoding
+// the dialogue cannot read, that encoding's name.  UTF-16LE's is the start
+// of UTF-32LE's.
 struct Oznaka {
 	const char *bajti;
 	size_t n;
-	const char *utf16;
+	const char *kodiranje;
 };
 constexpr Oznaka kOznake[] = {
-        {"\xEF\xBB\xBF", 3, nullptr},
-        {"\xFF\xFE", 2, "UTF-16LE"},
-        {"\xFE\xFF", 2, "UTF-16BE"},
+        {"\xEF\xBB\xBF", 3, nullptr}, {"\xFF\xFE\0\0", 4, "UTF-32LE"}, {"\xFF\xFE", 2, "UTF-16LE"},
+        {"\xFE\xFF", 2, "UTF-16BE"},  {"\0\0\xFE\xFF", 4, "UTF-32BE"},
 };
 
-// The mark whose start, or whole, the n bytes of s are; nullptr for none.
-const Oznaka *NadjiOznaku(const char *s, size_t n)
+// Whether the n bytes of s are the start of a mark longer than they are.
+bool PocetakOznake(const char *s, size_t n)
 {
 	for (const Oznaka &o : kOznake)
-		if (std::memcmp(s, o.bajti, n < o.n ? n : o.n) == 0)
-			return &o;
-	return nullptr;
+		if (n < o.n && std::memcmp(s, o.bajti, n) == 0)
+			return true;
+	return false;
+}
+
+// The longest mark that the n bytes of s begin with; nullptr for none.
+const Oznaka *NadjiOznaku(const char *s, size_t n)
+{
+	const Oznaka *nadjena = nullptr;
+	for (const Oznaka &o : kOznake)
+		if (o.n <= n && std::memcmp(s, o.bajti, o.n) == 0 &&
+		    (nadjena == nullptr || o.n > nadjena->n))
+			nadjena = &o;
+	return nadjena;
 }
 
 } // namespace
 
-// At the input's start, with its first bytes read: reads on while they are
-// only part of a byte-order mark (a pipe may give one byte at a time), then
-// skips a UTF-8 mark, which editors put before text, and notes a UTF-16 one.
-// Other first bytes are input as they are.
+// At the input's start, with its first bytes read: reads on while they may
+// still become a longer byte-order mark (a pipe may give one byte at a time),
+// then skips a UTF-8 mark, which editors put before text, and notes one of
+// UTF-16 or UTF-32.  Other first bytes are input as they are.
 void Konzola::CitajOznaku()
 {
 	pocetak = false;
+	while (PocetakOznake(buf, dokle) && !kraj)
+		if (!Citaj())
+			break;
 	const Oznaka *o = NadjiOznaku(buf, dokle);
-	while (o != nullptr && dokle < o->n && !kraj && Citaj())
-		o = NadjiOznaku(buf, dokle);
-	if (o == nullptr || dokle < o->n)
+	if (o == nullptr)
 		return;
-	if (o->utf16 != nullptr)
-		utf16 = o->utf16;
+	if (o->kodiranje != nullptr)
+		kodiranje = o->kodiranje;
 	else
 		od = o->n;
 }

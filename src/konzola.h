@@ -60,12 +60,13 @@ public:
 	{
 		od += n;
 	}
-	// The encoding the input's first bytes mark it as, "UTF-16LE" or
-	// "UTF-16BE", which the dialogue cannot read; nullptr otherwise.  Known
-	// once the first byte has been seen; a UTF-8 mark there is skipped.
-	const char *Utf16() const
+	// The encoding the input's first bytes mark it as, "UTF-16LE",
+	// "UTF-16BE", "UTF-32LE" or "UTF-32BE", which the dialogue cannot read;
+	// nullptr otherwise.  Known once the first byte has been seen; a UTF-8
+	// mark there is skipped.
+	const char *Kodiranje() const
 	{
-		return utf16;
+		return kodiranje;
 	}
 	// True while answers may still be read.
 	bool Dobra() const
@@ -118,17 +119,17 @@ private:
 
 	int ulaz;
 	int izlaz;
-	size_t od;         // next byte of buf to take
-	size_t dokle;      // end of the bytes read into buf
-	size_t iza;        // bytes read past dokle that are not input (Windows' Ctrl-Z)
-	size_t preko;      // bytes read by Jos, past the buffer
-	bool kraj;         // nothing more comes from the descriptor
-	bool pocetak;      // nothing has been read yet
-	const char *utf16; // the UTF-16 encoding the input's start marks, if any
-	bool zaustavljena; // an answer did not read, or the dialogue was stopped
-	bool bezMemorije;  // storage ran out
-	int greskaPisanja; // error number of the write that failed
-	int greskaCitanja; // error number of the read that failed
+	size_t od;             // next byte of buf to take
+	size_t dokle;          // end of the bytes read into buf
+	size_t iza;            // bytes read past dokle that are not input (Windows' Ctrl-Z)
+	size_t preko;          // bytes read by Jos, past the buffer
+	bool kraj;             // nothing more comes from the descriptor
+	bool pocetak;          // nothing has been read yet
+	const char *kodiranje; // the encoding the input's start marks, which no answer reads
+	bool zaustavljena;     // an answer did not read, or the dialogue was stopped
+	bool bezMemorije;      // storage ran out
+	int greskaPisanja;     // error number of the write that failed
+	int greskaCitanja;     // error number of the read that failed
 	char buf[kBafer];
 };
 

@@ -506,7 +506,9 @@ TEST(NeuspehKanala, GreskaPisanjaPreGreskeCitanja)
 // A byte-order mark cut by the reads, as a pipe can give it a byte at a
 // time: stdin a socket that keeps each write a message apart, one byte
 // each, so that every read of the program takes one byte.  The UTF-8 mark
-// is skipped all the same, and a UTF-16 one ends the dialogue all the same.
+// is skipped all the same, and a UTF-16 or UTF-32 one ends the dialogue all
+// the same: UTF-16LE's is told from the start of UTF-32LE's by the bytes
+// after it.
 TEST(Oznaka, PoJedanBajtPoCitanju)
 {
 	struct Slucaj {
@@ -523,6 +525,13 @@ TEST(Oznaka, PoJedanBajtPoCitanju)
 	                     4),
 	         kMeni, TudjaOznaka("UTF-16LE")},
 	        {std::string("\xFE\xFF\0a", 4), kMeni, TudjaOznaka("UTF-16BE")},
+	        {std::string("\xFF\xFE\0\0a\0\0\0", 8), kMeni, TudjaOznaka("UTF-32LE")},
+	        {std::string("\xFF\xFE\0a", 4), kMeni, TudjaOznaka("UTF-16LE")},
+	        {std::string("\0\0\xFE\xFF\0\0\0a", 8), kMeni, TudjaOznaka("UTF-32BE")},
+	        {std::string("\0\0\xFE"
+	                     "a",
+	                     4),
+	         kMeni, ""},
 	};
 	for (const Slucaj &s : slucajevi) {
 		SCOPED_TRACE(s.ulaz);

@@ -54,6 +54,8 @@ TEST(JednaKopija, PrirucnikNavodiSvakiTekst)
 	        tekst::LosOdgovor("record number", rec, tekst::kVanOpsega),
 	        tekst::TudjaOznaka("UTF-16LE"),
 	        tekst::TudjaOznaka("UTF-16BE"),
+	        tekst::TudjaOznaka("UTF-32LE"),
+	        tekst::TudjaOznaka("UTF-32BE"),
 	        "longer than " + std::to_string(tekst::kNajduziNaziv) + " bytes",
 	        "first " + std::to_string(tekst::kPrikaz) + " bytes are quoted",
 	};
@@ -97,14 +99,15 @@ TEST(JednaKopija, DokumentiNavodeTekstove)
 	        {"packaging/README.txt", bez(tekst::TudjaOznaka("UTF-16LE"))},
 	};
 	// The README's dialogue shows the menu, each line set in by four blanks.
+	const std::string tekstReadme = Sadrzaj(std::string(PROCESORI_KOREN) + "/" + readme);
 	for (size_t od = 0, kraj; (kraj = tekst::kMeni.find('\n', od)) != std::string::npos;
-	     od = kraj + 1)
-		if (kraj > od)
-			EXPECT_NE(Sadrzaj(std::string(PROCESORI_KOREN) + "/" + readme)
-			                  .find("\n    " + tekst::kMeni.substr(od, kraj - od + 1)),
-			          std::string::npos)
-			        << "README.md does not show the menu's line "
-			        << tekst::kMeni.substr(od, kraj - od);
+	     od = kraj + 1) {
+		std::string red = tekst::kMeni.substr(od, kraj - od);
+		if (!red.empty()) {
+			EXPECT_NE(tekstReadme.find("\n    " + red + "\n"), std::string::npos)
+			        << "README.md does not show the menu's line " << red;
+		}
+	}
 	for (const auto &n : navodi) {
 		std::string tekst = Sadrzaj(std::string(PROCESORI_KOREN) + "/" + n.dokument);
 		ASSERT_FALSE(tekst.empty()) << n.dokument;

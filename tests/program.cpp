@@ -448,7 +448,17 @@ INSTANTIATE_TEST_SUITE_P(
                         // Part of a mark that the input ends in is a letter
                         // too, and nothing past the input is counted taken.
                         Ostatak{"samo_pola_oznake", "\xEF\xBB", 1},
-                        Ostatak{"samo_pola_oznake_utf16", "\xFF", 1}),
+                        Ostatak{"samo_pola_oznake_utf16", "\xFF", 1},
+                        // UTF-32's marks, UTF-32LE's beginning with
+                        // UTF-16LE's: the longest that the input holds whole.
+                        Ostatak{"oznaka_utf32le", std::string("\xFF\xFE\0\0e\0\0\0", 8), 0,
+                                TudjaOznaka("UTF-32LE")},
+                        Ostatak{"oznaka_utf32be", std::string("\0\0\xFE\xFF\0\0\0e", 8), 0,
+                                TudjaOznaka("UTF-32BE")},
+                        Ostatak{"utf16le_pa_nul_na_kraju", std::string("\xFF\xFE\0", 3), 0,
+                                TudjaOznaka("UTF-16LE")},
+                        Ostatak{"pola_oznake_utf32be", std::string("\0\0\xFE", 3), 1},
+                        Ostatak{"samo_nul", std::string("\0", 1), 1}),
         [](const testing::TestParamInfo<Ostatak> &i) { return std::string(i.param.ime); });
 
 // A failed word is quoted alike wherever a read of a file ended in it: what
@@ -513,7 +523,7 @@ TEST(Navod, CtrlZPosleRezaNaWindowsuZavrsavaRec)
 {
 	std::string ulaz = "a N";
 	ulaz += std::string(tekst::kBafer - ulaz.size() - 2, ' ') + "Dv\x1a"
-	                                                              "a 1\nb\ne\n";
+	                                                            "a 1\nb\ne\n";
 	Opcije o;
 	o.ulazIzDatoteke = true;
 	std::string navod = kCrLf ? "Dv" : "Dv\\x1aa";
