@@ -16,10 +16,15 @@ constexpr size_t Poravnato(size_t n)
 
 } // namespace
 
-Bazen::Bazen(size_t velicina)
+Bazen::Bazen(size_t velicina, void *prvi, size_t bajtova)
     : velicina(Poravnato(velicina < sizeof(Slobodan) ? sizeof(Slobodan) : velicina)),
-      slobodni(nullptr), komadi(nullptr), od(nullptr), dokle(nullptr)
+      slobodni(nullptr), komadi(nullptr), od(nullptr), dokle(nullptr),
+      prvi(static_cast<char *>(prvi)), prviKraj(static_cast<char *>(prvi))
 {
+	if (prvi != nullptr)
+		prviKraj += bajtova / this->velicina * this->velicina;
+	od = this->prvi;
+	dokle = prviKraj;
 }
 
 Bazen::~Bazen()
@@ -35,7 +40,8 @@ void Bazen::Isprazni()
 		::operator delete(k);
 	}
 	slobodni = nullptr;
-	od = dokle = nullptr;
+	od = prvi;
+	dokle = prviKraj;
 }
 
 // Takes a new chunk from the free store and makes it the newest; false, with

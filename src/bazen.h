@@ -12,7 +12,9 @@ constexpr std::nothrow_t kBezIzuzetka{};
 
 // Hands out slots of one size.  A slot given back goes on a free list and is
 // the next one handed out; the chunks are given back to the free store only
-// when the pool is destroyed, a few calls for any number of slots.  Every
+// when the pool is destroyed, a few calls for any number of slots.  A first
+// chunk that the owner gives, of its own storage, is used before the free
+// store and never freed.  Every
 // chunk is its header and as many whole slots as fit in kKomad bytes, no
 // more than kKomad: large enough that the C library maps it on its own,
 // glibc's allocator and musl's alike, so that a page of it is resident only
@@ -27,8 +29,9 @@ public:
 	static constexpr size_t kNajvise = kKomad - alignof(std::max_align_t);
 
 	// Slots of velicina bytes, aligned as any object; assumes a chunk holds
-	// at least one (kNajvise).
-	explicit Bazen(size_t velicina);
+	// at least one (kNajvise).  The first slots are those that the bajtova
+	// bytes at prvi hold, aligned as any object, when the owner gives them.
+	explicit Bazen(size_t velicina, void *prvi = nullptr, size_t bajtova = 0);
 	~Bazen();
 	Bazen(const Bazen &) = delete;
 	Bazen &operator=(const Bazen &) = delete;
@@ -56,6 +59,8 @@ private:
 	Komad *komadi;      // every chunk, the newest first
 	char *od;           // the next slot of the newest chunk never handed out
 	char *dokle;        // the end of the newest chunk
+	char *prvi;         // the owner's first chunk, or nullptr
+	char *prviKraj;     // the end of its whole slots
 };
 
 #endif

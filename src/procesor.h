@@ -106,8 +106,12 @@ private:
 static_assert(sizeof(Procesor) <= Bazen::kNajvise && Procesor::kNaziv <= Bazen::kNajvise,
               "a chunk holds slots of both");
 struct Skladiste {
-	Bazen zapisi{sizeof(Procesor)};
-	Bazen nazivi{Procesor::kNaziv};
+	// The pools' first chunks: a session of up to a thousand records and
+	// more asks the free store for nothing.
+	alignas(std::max_align_t) unsigned char prviZapisi[Bazen::kKomad];
+	alignas(std::max_align_t) unsigned char prviNazivi[Bazen::kKomad];
+	Bazen zapisi{sizeof(Procesor), prviZapisi, sizeof prviZapisi};
+	Bazen nazivi{Procesor::kNaziv, prviNazivi, sizeof prviNazivi};
 	char naziv[Procesor::kNaziv];        // the head's name
 	Procesor *poredak[Procesor::kMesta]; // the head's speed table
 	Procesor *pola[Procesor::kMesta];    // the records between the listing's two passes

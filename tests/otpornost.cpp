@@ -67,19 +67,19 @@ std::vector<long> PoceciUnosa(const std::string &izlaz)
 }
 
 // Every allocation is made for an entry, just before its questions, and the
-// first entry makes one: none for the head and its storage, which are the
-// program's own, and none while an answer is read or a listing written, so
-// that a session with no entry asks for nothing.  Later entries share what
-// earlier ones got, so not every entry allocates.
+// first entry makes none: none for the head and its storage, nor for the
+// pools' first chunks, which are the program's own, and none while an answer
+// is read or a listing written, so that a session with no entry, or with
+// no more than the first chunks hold, asks for nothing.  Later entries share
+// what earlier ones got, so not every entry allocates.
 void ProveriMesta(const std::vector<Alokacija> &trag, const std::string &izlaz)
 {
 	std::vector<long> unosi = PoceciUnosa(izlaz);
-	if (unosi.empty()) {
+	if (unosi.empty() || trag.empty()) {
 		EXPECT_TRUE(trag.empty()) << "a session with no entry allocates";
 		return;
 	}
-	ASSERT_FALSE(trag.empty());
-	EXPECT_EQ(trag.front().izlaz, unosi[0]) << "an allocation before the first entry";
+	EXPECT_NE(trag.front().izlaz, unosi[0]) << "the first entry allocates";
 	for (const Alokacija &a : trag)
 		EXPECT_EQ(std::count(unosi.begin(), unosi.end(), a.izlaz), 1)
 		        << "an allocation of " << a.velicina << " bytes at byte " << a.izlaz;
@@ -160,15 +160,26 @@ TEST(KvarAlokacije, DijalogStajeNaSvakomMestu)
 }
 
 // The storage of records and names is reused: the long session allocates at
-// a handful of places, not at every entry, and at more than the first.
+// a handful of places, not at every entry, and at more than one.  Its first
+// entries fill the pools' first chunks, the program's own, and the session
+// goes on from the free store to its whole listing; the entries before the
+// first allocation ask for nothing, and neither does that session cut there.
 TEST(KvarAlokacije, DugaSesijaRetkoAlocira)
 {
 	std::string izlaz;
 	std::vector<Alokacija> trag = Alokacije(DugaUlaz(), izlaz);
 	ASSERT_EQ(izlaz, DugaIzlaz());
-	size_t mesta = MestaAlokacija(trag).size();
-	EXPECT_GT(mesta, 1u);
-	EXPECT_LT(mesta, 50u);
+	std::vector<long> mesta = MestaAlokacija(trag);
+	EXPECT_GT(mesta.size(), 1u);
+	EXPECT_LT(mesta.size(), 50u);
+	std::vector<long> unosi = PoceciUnosa(izlaz);
+	size_t pre = static_cast<size_t>(std::find(unosi.begin(), unosi.end(), mesta[0]) -
+	                                 unosi.begin());
+	ASSERT_GT(pre, 1u) << "the first entries ask the free store for storage";
+	std::string kratak;
+	EXPECT_TRUE(Alokacije(DugiUnosi(pre) + "b\ne\n", kratak).empty());
+	EXPECT_EQ(kratak.substr(0, static_cast<size_t>(mesta[0])),
+	          izlaz.substr(0, static_cast<size_t>(mesta[0])));
 }
 
 // Every allocation failed in turn, the one alone and every one from it on,

@@ -73,4 +73,26 @@ TEST(Bazen, PosleIspraznjenjaKaoNov)
 	}
 }
 
+// A first chunk the owner gives is handed out first, slot by slot, as many
+// whole slots as its bytes hold; then the free store's chunks.  Emptied, the
+// pool starts from it again, and never gives it back.
+TEST(Bazen, PrviKomadVlasnikaPrvi)
+{
+	constexpr size_t kVelicina = 48;
+	alignas(std::max_align_t) static unsigned char prvi[5 * kVelicina + 7];
+	Bazen b(kVelicina, prvi, sizeof prvi);
+	for (int krug = 0; krug < 2; krug++) {
+		SCOPED_TRACE(krug);
+		for (size_t i = 0; i < 5; i++)
+			EXPECT_EQ(b.Zauzmi(), prvi + i * kVelicina);
+		char *van = static_cast<char *>(b.Zauzmi());
+		ASSERT_NE(van, nullptr);
+		EXPECT_TRUE(van < reinterpret_cast<char *>(prvi) ||
+		            van >= reinterpret_cast<char *>(prvi) + sizeof prvi);
+		b.Oslobodi(prvi + 2 * kVelicina);
+		EXPECT_EQ(b.Zauzmi(), prvi + 2 * kVelicina);
+		b.Isprazni();
+	}
+}
+
 } // namespace
