@@ -30,17 +30,18 @@
 namespace
 {
 
-constexpr int kZapisa = 1023;       // the most records the speed listing shows
-constexpr int kPonavljanja = 20;    // listings in one session
-constexpr int kMalo = 4000;         // additions, small session
-constexpr int kMnogo = 40000;       // additions, large session
-constexpr int kBrisanja = 20000;    // records entered, then deleted one by one
-constexpr int kMemorija = 100000;   // records from which the memory per record is measured
-constexpr long kVeliko = 64L << 20; // bytes of the huge name and price
-constexpr int kSudi = 3;            // fewer rounds than this are too noisy to judge
-constexpr double kKrug = 0.1;       // CPU seconds a side of a round takes at least
-constexpr double kOdPoda = 1.05;    // goal: a session with work, each build / its own floor
-constexpr double kPodovi = 1.03;    // goal: static / package, over the floors' own ratio
+constexpr int kZapisa = 1023;          // the most records the speed listing shows
+constexpr int kPonavljanja = 20;       // listings in one session
+constexpr int kMalo = 4000;            // additions, small session
+constexpr int kMnogo = 40000;          // additions, large session
+constexpr int kBrisanja = 20000;       // records entered, then deleted one by one
+constexpr int kMemorija = 100000;      // records from which the memory per record is measured
+constexpr long kVeliko = 64L << 20;    // bytes of the huge name and price
+constexpr int kSudi = 3;               // fewer rounds than this are too noisy to judge
+constexpr double kKrug = 0.1;          // CPU seconds a side of a round takes at least
+constexpr double kOdPoda = 1.03;       // goal: a session with work, each build / its own floor
+constexpr double kKratkoOdPoda = 1.05; // goal: the empty and the short session, whose noise is more
+constexpr double kPodovi = 1.03;       // goal: static / package, over the floors' own ratio
 // Goal: bytes of peak memory a record: its 96, its name's buffer, and 4 for
 // what the pools' chunks and their last pages add.
 constexpr int kPoZapisu = 96 + static_cast<int>(tekst::kNajduziNaziv) + 1 + 4;
@@ -49,7 +50,7 @@ constexpr int kNasumice = 10000; // records entered, then a tenth deleted at ran
 std::filesystem::path direktorijum;
 bool sudi = true;
 int pogodjenih = 0, promasenih = 0; // goals met and missed, when judged
-std::string vrh; // the launcher that runs the sessions measured
+std::string vrh;                    // the launcher that runs the sessions measured
 
 using Komanda = std::vector<std::string>;
 
@@ -390,15 +391,15 @@ struct Okolina {
 	long prazan[2] = {};               // the empty session's peak: package, static
 };
 
-// A session of the table: its file's name, what it is, its input, and
-// whether it has work (each build within kOdPoda of its floor).  Every
-// session's static / package is judged against the floors' own ratio.
+// A session of the table: its file's name, what it is, its input, and the
+// goal of each build against its floor.  Every session's static / package is
+// judged against the floors' own ratio.
 struct Slucaj {
 	const char *ime;
 	const char *sta;
 	std::string ulaz;
-	bool rad;        // a session with work: each build within kOdPoda of its floor
-	long koraci = 0; // steps its deletions walk, where they are its cost
+	double cilj;     // each build / its floor, at most
+	long koraci = 0; // steps its deletions walk, where they are its cost, above cilj
 };
 
 // The sessions, each by both builds against their floors and against each
@@ -456,21 +457,22 @@ std::vector<Slucaj> Sesije(const Okolina &o)
 	long koraci = Koraci(brisanja, kNasumice);
 	const std::string bd = "b\nd\n";
 	return {
-	        {"prazna", "the empty session e", "e\n", false},
+	        {"prazna", "the empty session e", "e\n", kKratkoOdPoda},
 	        {"kratka", "short: 50 records, 10 times b and d",
-	         tekst::Unosi(50, "p", raznih, "1.5") + tekst::Ponovi(bd, 10) + "e\n", true},
-	        {"posao", "the job: 1023 entries, d", o.svihRaznih + "d\ne\n", true},
-	        {"posao-cena", "the job with prices of every form", oblici + "d\ne\n", true},
-	        {"mesano-4", "10^4 entries, mixed prices", Mesano(10000, 4), true},
-	        {"mesano-5", "10^5 entries, mixed prices", Mesano(100000, 5), true},
+	         tekst::Unosi(50, "p", raznih, "1.5") + tekst::Ponovi(bd, 10) + "e\n",
+	         kKratkoOdPoda},
+	        {"posao", "the job: 1023 entries, d", o.svihRaznih + "d\ne\n", kOdPoda},
+	        {"posao-cena", "the job with prices of every form", oblici + "d\ne\n", kOdPoda},
+	        {"mesano-4", "10^4 entries, mixed prices", Mesano(10000, 4), kOdPoda},
+	        {"mesano-5", "10^5 entries, mixed prices", Mesano(100000, 5), kOdPoda},
 	        {"spiskovi", "listing-heavy: 1000 records, 25 times b and d",
-	         tekst::Unosi(1000, "p", raznih, "1.5") + tekst::Ponovi(bd, 25) + "e\n", true},
-	        {"nasumice", "10^4 entries, a tenth deleted at random", nasumice + "e\n", true,
+	         tekst::Unosi(1000, "p", raznih, "1.5") + tekst::Ponovi(bd, 25) + "e\n", kOdPoda},
+	        {"nasumice", "10^4 entries, a tenth deleted at random", nasumice + "e\n", kOdPoda,
 	         koraci},
 	        {"od-kraja", "20,000 deletions from the end",
-	         tekst::Unosi(kBrisanja, "p", jedan, "1.5") + odKraja + "e\n", true},
+	         tekst::Unosi(kBrisanja, "p", jedan, "1.5") + odKraja + "e\n", kOdPoda},
 	        {"od-pocetka", "20,000 deletions from the start",
-	         tekst::Unosi(kBrisanja, "p", jedan, "1.5") + odPocetka + "e\n", true},
+	         tekst::Unosi(kBrisanja, "p", jedan, "1.5") + odPocetka + "e\n", kOdPoda},
 	};
 }
 
@@ -487,14 +489,9 @@ void MeriSesije(Okolina &o)
 		std::string izlaz = Snimak(o.paket, o.staticki, ulaz, v.ime);
 		Merenje s = Meri(o.paket, o.staticki, ulaz, izlaz, o.krugova);
 		std::string sta = std::string("CPU, ") + v.sta + ": ";
-		if (v.rad) {
-			double hod = static_cast<double>(v.koraci) * korak;
-			Odnos(sta + "package / its floor", s.paketPod, kOdPoda + hod / s.cpu[1]);
-			Odnos(sta + "static / its floor", s.statickiPod, kOdPoda + hod / s.cpu[3]);
-		} else {
-			Podatak(sta + "package / its floor", Raspon(s.paketPod));
-			Podatak(sta + "static / its floor", Raspon(s.statickiPod));
-		}
+		double hod = static_cast<double>(v.koraci) * korak;
+		Odnos(sta + "package / its floor", s.paketPod, v.cilj + hod / s.cpu[1]);
+		Odnos(sta + "static / its floor", s.statickiPod, v.cilj + hod / s.cpu[3]);
 		Odnos(sta + "static / package", s.statickiPaket, kPodovi * s.podovi.Medijana());
 		Napomena("(the floors: static / package)", Raspon(s.podovi));
 		if (v.koraci > 0)
@@ -619,21 +616,47 @@ void Ogromni(const Okolina &o, const char *libcxx)
 	}
 }
 
-// The job against sqlite3 doing the same in memory.
-void ProtivSqlite(const Okolina &o)
+// The peers as a user would run them on the entries of a session, against
+// the package program's session of the same entries, both listings (b, d)
+// and e; the rows give each peer's CPU over the program's.  sqlite3
+// :memory: runs a CREATE TABLE, one INSERT an entry inside one BEGIN and
+// COMMIT, then both listings as SELECTs with ORDER BY; awk reads the session
+// itself, prints the entry-order listing and feeds the speed listing's lines
+// to sort.  Both buffer their output, where the program writes each line as
+// it goes.  At 10^4 entries the program's speed listing shows nothing, as
+// its limit says, and the peers' show all.
+void Vrsnjaci(const Okolina &o)
 {
 	const Komanda &p = o.paket.program;
-	auto raznih = [&](int i) { return o.razne[static_cast<size_t>(i)]; };
-	std::string sql = "CREATE TABLE p(id INTEGER PRIMARY KEY, naziv TEXT, brzina INTEGER, "
-	                  "cena REAL);\nBEGIN;\n";
-	for (int i = 0; i < kZapisa; i++)
-		sql += "INSERT INTO p(naziv, brzina, cena) VALUES('p" + std::to_string(i) + "', " +
-		       std::to_string(raznih(i)) + ", 1.5);\n";
-	sql += "COMMIT;\nSELECT id, naziv, brzina, cena FROM p WHERE brzina BETWEEN 0 AND 65535 "
-	       "ORDER BY brzina DESC, id DESC;\n";
-	std::string upit = Datoteka("posao.sql", sql);
-	Odnos("CPU, 1023 entries and the speed listing / sqlite3 :memory:",
-	      Uporedi(p, o.posao, {"/usr/bin/sqlite3", ":memory:"}, upit, o.krugova), 2);
+	const Komanda awk = {
+	        "/bin/sh", "-c",
+	        "awk '$1 == \"a\" { n++; print \"NO: \" n \" | Naziv procesora: \" $2 "
+	        "\" | Brzina procesora: \" $3 \" | Cena procesora: \" $4; "
+	        "if ($3 >= 0 && $3 <= 65535) print $3, n, $2, $4 | \"sort -k1,1nr -k2,2nr\" }'"};
+	for (int n : {kZapisa, 10000}) {
+		auto brzina = [&](int i) {
+			return o.razne[static_cast<size_t>(i) % o.razne.size()];
+		};
+		std::string broj = std::to_string(n);
+		std::string sesija = Datoteka("vrsnjaci-" + broj,
+		                              tekst::Unosi(n, "p", brzina, "1.5") + "b\nd\ne\n");
+		std::string sql =
+		        "CREATE TABLE p(id INTEGER PRIMARY KEY, naziv TEXT, brzina INTEGER, "
+		        "cena REAL);\nBEGIN;\n";
+		for (int i = 0; i < n; i++)
+			sql += "INSERT INTO p(naziv, brzina, cena) VALUES('p" + std::to_string(i) +
+			       "', " + std::to_string(brzina(i)) + ", 1.5);\n";
+		sql += "COMMIT;\nSELECT id, naziv, brzina, cena FROM p ORDER BY id;\n"
+		       "SELECT id, naziv, brzina, cena FROM p WHERE brzina BETWEEN 0 AND 65535 "
+		       "ORDER BY brzina DESC, id DESC;\n";
+		std::string upit = Datoteka("vrsnjaci-" + broj + ".sql", sql);
+		std::string sta = "CPU, " + broj + " entries, b and d: ";
+		Podatak(sta + "sqlite3 :memory: / the program",
+		        Raspon(Uporedi({"/usr/bin/sqlite3", ":memory:"}, upit, p, sesija,
+		                       o.krugova)));
+		Podatak(sta + "awk and sort / the program",
+		        Raspon(Uporedi(awk, sesija, p, sesija, o.krugova)));
+	}
 }
 
 } // namespace
@@ -673,7 +696,7 @@ int main(int argc, char **argv)
 	PoZapisu(o);
 	Uporedjenja(o);
 	Ogromni(o, argc > 7 ? argv[7] : nullptr);
-	ProtivSqlite(o);
+	Vrsnjaci(o);
 
 	std::printf("\n%d rounds; peak memory of the empty session %ld KiB (package), %ld KiB "
 	            "(static)\n",
