@@ -114,7 +114,10 @@ set(MUSL_LINK_OPTIONS
     # full RELRO: relocations done at start, then read-only
     -Wl,-z,relro,-z,now
     # a use of the C++ runtime's library, which is not linked, says so
-    -Wl,--error-handling-script=${PROJECT_SOURCE_DIR}/cmake/bez-cxx-biblioteke.sh)
+    -Wl,--error-handling-script=${PROJECT_SOURCE_DIR}/cmake/bez-cxx-biblioteke.sh
+    # link-time optimisation compiles again at the link, and writes the
+    # debugging information there: no folder of the build in it either
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 set(MUSL_LINK_LIBRARIES
     # musl's C library, then the compiler's helpers (static), then the
     # start files' ends
