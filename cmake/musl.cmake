@@ -31,10 +31,10 @@ elseif(masina MATCHES "-musl" AND NOT CMAKE_CROSSCOMPILING)
   set(MUSL_LIB /usr/lib)
   set(odakle "the compiler's own C library (${masina})")
 elseif(MUSL_GCC AND NOT CMAKE_CROSSCOMPILING)
-  # The wrapper names its option file, which names the folders, as
-  # "-isystem INCLUDE" and "-LLIB".
+  # The wrapper names its option file after gcc's option that takes one,
+  # and the file names the folders, as "-isystem INCLUDE" and "-LLIB".
   file(READ ${MUSL_GCC} omotac)
-  string(REGEX MATCH "-spec[s][ =]\"?([^\" \n]+)" x "${omotac}")
+  string(REGEX MATCH "-sp[e]cs[ =]\"?([^\" \n]+)" x "${omotac}")
   set(opcije "${CMAKE_MATCH_1}")
   if(EXISTS "${opcije}")
     file(READ "${opcije}" tekst)

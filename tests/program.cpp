@@ -419,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
                         // UTF-16BE's mark followed by a character past U+00FF.
                         Ostatak{"oznaka_utf16be_pa_s", std::string("\xFE\xFF\x01\x61", 4), 0,
                                 TudjaOznaka("UTF-16BE")},
-                        // Part of a mark is a menu letter, which leaves.
+                        // The start of a mark alone is a menu letter, which leaves.
                         Ostatak{"pola_oznake",
                                 "\xEF\xBB"
                                 "e",
@@ -445,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::string(tekst::kBafer, ' ') + "\xEF\xBB\xBF"
                                                                   "a",
                                 tekst::kBafer + 1},
-                        // Part of a mark that the input ends in is a letter
+                        // The start of a mark that the input ends in is a letter
                         // too, and nothing past the input is counted taken.
                         Ostatak{"samo_pola_oznake", "\xEF\xBB", 1},
                         Ostatak{"samo_pola_oznake_utf16", "\xFF", 1},

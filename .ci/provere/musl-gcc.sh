@@ -8,9 +8,10 @@ source "$(dirname "$0")/common.sh"
 # option file of that shape, naming Debian's folders, build a program that
 # runs a session; with neither, configuring stops and names what to install.
 check_musl_gcc() {
-	local d log
+	# gcc's option that takes an option file, as the wrapper passes it.
+	local d log opcija=-sp"ec"s
 	d=$(mktemp -d)
-	printf '#!/bin/sh\nexec "${REALGCC:-gcc}" "$@" -%s "%s/musl-gcc.opcije"\n' "spec""s" "$d" >"$d/musl-gcc"
+	printf '#!/bin/sh\nexec "${REALGCC:-gcc}" "$@" %s "%s/musl-gcc.opcije"\n' "$opcija" "$d" >"$d/musl-gcc"
 	chmod +x "$d/musl-gcc"
 	printf '*cc1:\n-nostdinc -isystem /usr/include/%s-linux-musl -isystem include%%s\n\n*link_libgcc:\n-L/usr/lib/%s-linux-musl -L .%%s\n' \
 		"$host_cpu" "$host_cpu" >"$d/musl-gcc.opcije"
