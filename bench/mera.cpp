@@ -30,11 +30,11 @@
 namespace
 {
 
-constexpr int kZapisa = 1023;          // the most records the speed listing shows
-constexpr int kPonavljanja = 20;       // listings in one session
-constexpr int kMalo = 4000;            // additions, small session
-constexpr int kMnogo = 40000;          // additions, large session
-constexpr int kBrisanja = 20000;       // records entered, then deleted one by one
+constexpr int kZapisa = tekst::kNajviseZaPregled; // the most records the speed listing shows
+constexpr int kPonavljanja = 20;                  // listings in one session
+constexpr int kMalo = 4000;                       // additions, small session
+constexpr int kMnogo = 40000;                     // additions, large session
+constexpr int kBrisanja = 20000;                  // records entered, then deleted one by one
 constexpr int kMemorija = 100000;      // records from which the memory per record is measured
 constexpr long kVeliko = 64L << 20;    // bytes of the huge name and price
 constexpr int kSudi = 3;               // fewer rounds than this are too noisy to judge
@@ -384,7 +384,7 @@ double CenaKoraka(const Komanda &p, int krugova)
 struct Okolina {
 	Gradnja paket, staticki;
 	int krugova = 15;
-	std::vector<int> razne;            // 65536 speeds that all differ, in no order
+	std::vector<int> razne;            // every speed the listing shows, in no order
 	std::string iste;                  // 1023 entries of one speed
 	std::string svihRaznih;            // 1023 entries of speeds all different
 	std::string prazno, kratka, posao; // the files of those sessions
@@ -525,10 +525,11 @@ void PoZapisu(Okolina &o)
 	o.prazan[1] = Vrh(o.staticki.program, o.prazno);
 	int puta = std::min(o.krugova, 3);
 	for (int n = 1000; n <= 1000000; n *= 10) {
-		std::string ulaz =
-		        Datoteka("rast", tekst::Unosi(
-		                                 n, "p", [](int i) { return i % 65536; }, "1.5") +
-		                                 "e\n");
+		std::string ulaz = Datoteka(
+		        "rast",
+		        tekst::Unosi(
+		                n, "p", [](int i) { return i % (tekst::kNajbrzi + 1); }, "1.5") +
+		                "e\n");
 		std::string cpu, bajtova;
 		for (int g = 0; g < 2; g++) {
 			double t = 1e9;
@@ -549,13 +550,14 @@ void PoZapisu(Okolina &o)
 	{
 		std::string sto = Datoteka(
 		        "sto", tekst::Unosi(
-		                       kMemorija, "p", [](int i) { return i % 65536; }, "1.5") +
+		                       kMemorija, "p",
+		                       [](int i) { return i % (tekst::kNajbrzi + 1); }, "1.5") +
 		                       "e\n");
-		std::string dvesta =
-		        Datoteka("dvesta", tekst::Unosi(
-		                                   2 * kMemorija, "p",
-		                                   [](int i) { return i % 65536; }, "1.5") +
-		                                   "e\n");
+		std::string dvesta = Datoteka(
+		        "dvesta", tekst::Unosi(
+		                          2 * kMemorija, "p",
+		                          [](int i) { return i % (tekst::kNajbrzi + 1); }, "1.5") +
+		                          "e\n");
 		const char *ime[2] = {"package", "static"};
 		for (int g = 0; g < 2; g++) {
 			double poZapisu = static_cast<double>(Vrh(*gradnje[g], dvesta) -
@@ -585,7 +587,7 @@ void Uporedjenja(const Okolina &o)
 	Odnos("CPU, 20,000 deletions of the last / of the first record",
 	      Uporedi(p, Put("od-kraja"), p, Put("od-pocetka"), o.krugova), 1.3);
 
-	auto brzina = [](int i) { return (i * 7919) % 65536; };
+	auto brzina = [](int i) { return (i * 7919) % (tekst::kNajbrzi + 1); };
 	std::string mnogo = Datoteka("mnogo", tekst::Unosi(kMnogo, "p", brzina, "1.5") + "e\n");
 	std::string malo = Datoteka("malo", tekst::Unosi(kMalo, "p", brzina, "1.5") + "e\n");
 	Odnos("CPU, 40,000 additions / 4,000 additions (linear is 10)",
@@ -628,11 +630,15 @@ void Ogromni(const Okolina &o, const char *libcxx)
 void Vrsnjaci(const Okolina &o)
 {
 	const Komanda &p = o.paket.program;
+	auto niska = [](const std::string &s) { return "\"" + s + "\""; }; // an awk string
 	const Komanda awk = {
 	        "/bin/sh", "-c",
-	        "awk '$1 == \"a\" { n++; print \"NO: \" n \" | Naziv procesora: \" $2 "
-	        "\" | Brzina procesora: \" $3 \" | Cena procesora: \" $4; "
-	        "if ($3 >= 0 && $3 <= 65535) print $3, n, $2, $4 | \"sort -k1,1nr -k2,2nr\" }'"};
+	        "awk '$1 == \"a\" { n++; print " + niska(tekst::kNatpisBroja) + " n " +
+	                niska(tekst::kNatpisNaziva) + " $2 " + niska(tekst::kNatpisBrzine) +
+	                " $3 " + niska(tekst::kNatpisCene) +
+	                " $4; if ($3 >= 0 && $3 <= " + std::to_string(tekst::kNajbrzi) +
+	                ") print $3, n, $2, $4 | "
+	                "\"sort -k1,1nr -k2,2nr\" }'"};
 	for (int n : {kZapisa, 10000}) {
 		auto brzina = [&](int i) {
 			return o.razne[static_cast<size_t>(i) % o.razne.size()];
@@ -647,8 +653,8 @@ void Vrsnjaci(const Okolina &o)
 			sql += "INSERT INTO p(naziv, brzina, cena) VALUES('p" + std::to_string(i) +
 			       "', " + std::to_string(brzina(i)) + ", 1.5);\n";
 		sql += "COMMIT;\nSELECT id, naziv, brzina, cena FROM p ORDER BY id;\n"
-		       "SELECT id, naziv, brzina, cena FROM p WHERE brzina BETWEEN 0 AND 65535 "
-		       "ORDER BY brzina DESC, id DESC;\n";
+		       "SELECT id, naziv, brzina, cena FROM p WHERE brzina BETWEEN 0 AND " +
+		       std::to_string(tekst::kNajbrzi) + " ORDER BY brzina DESC, id DESC;\n";
 		std::string upit = Datoteka("vrsnjaci-" + broj + ".sql", sql);
 		std::string sta = "CPU, " + broj + " entries, b and d: ";
 		Podatak(sta + "sqlite3 :memory: / the program",
@@ -679,8 +685,8 @@ int main(int argc, char **argv)
 	std::filesystem::create_directories(direktorijum);
 
 	// 1023 speeds that all differ, in no order, and 1023 equal ones.
-	o.razne.resize(65536);
-	for (int i = 0; i < 65536; i++)
+	o.razne.resize(tekst::kNajbrzi + 1);
+	for (int i = 0; i <= tekst::kNajbrzi; i++)
 		o.razne[static_cast<size_t>(i)] = i;
 	std::shuffle(o.razne.begin(), o.razne.end(), std::mt19937(1023));
 	o.iste = tekst::Unosi(

@@ -18,13 +18,9 @@ constexpr size_t Poravnato(size_t n)
 
 Bazen::Bazen(size_t velicina, void *prvi, size_t bajtova)
     : velicina(Poravnato(velicina < sizeof(Slobodan) ? sizeof(Slobodan) : velicina)),
-      slobodni(nullptr), komadi(nullptr), od(nullptr), dokle(nullptr),
-      prvi(static_cast<char *>(prvi)), prviKraj(static_cast<char *>(prvi))
+      slobodni(nullptr), komadi(nullptr), od(static_cast<char *>(prvi)),
+      dokle(od + bajtova / this->velicina * this->velicina), prvi(od), prviKraj(dokle)
 {
-	if (prvi != nullptr)
-		prviKraj += bajtova / this->velicina * this->velicina;
-	od = this->prvi;
-	dokle = prviKraj;
 }
 
 Bazen::~Bazen()

@@ -72,7 +72,7 @@ std::string UnosiRazlicitih(int n, std::vector<int> &brzine)
 {
 	brzine.clear();
 	for (int i = 0; i < n; i++)
-		brzine.push_back(((i + 1) * 7919) % 65536);
+		brzine.push_back(((i + 1) * 7919) % (tekst::kNajbrzi + 1));
 	return tekst::Unosi(
 	        n, "r", [&](int i) { return brzine[static_cast<size_t>(i)]; }, "1");
 }
@@ -89,22 +89,25 @@ std::string Spisak(const std::vector<int> &brzine, int prvi)
 	return s;
 }
 
-TEST(PregledPoBrzini, ListaOd1023ZapisaJeIspisanaCela)
+constexpr int kNajvise = tekst::kNajviseZaPregled;
+
+TEST(PregledPoBrzini, ListaNajvecaKojuPokazujeJeIspisanaCela)
 {
 	std::vector<int> brzine;
-	std::string unosi = UnosiRazlicitih(1023, brzine);
+	std::string unosi = UnosiRazlicitih(kNajvise, brzine);
 	EXPECT_EQ(IzlazSesije(unosi + "d\ne\n"),
-	          PosleUnosa(1023) + Spisak(brzine, 1) + "\n" + kMeni);
+	          PosleUnosa(kNajvise) + Spisak(brzine, 1) + "\n" + kMeni);
 }
 
-TEST(PregledPoBrzini, ListaOd1024ZapisaNeIspisujeNista)
+TEST(PregledPoBrzini, ListaJedanPrekoNeIspisujeNista)
 {
 	std::vector<int> brzine;
-	std::string unosi = UnosiRazlicitih(1024, brzine);
-	EXPECT_EQ(IzlazSesije(unosi + "d\ne\n"), PosleUnosa(1024) + "\n" + kMeni);
+	std::string unosi = UnosiRazlicitih(kNajvise + 1, brzine);
+	EXPECT_EQ(IzlazSesije(unosi + "d\ne\n"), PosleUnosa(kNajvise + 1) + "\n" + kMeni);
 	// Deleting the first record brings it back under the limit.
-	EXPECT_EQ(IzlazSesije(unosi + "c 1\nd\ne\n"),
-	          PosleUnosa(1024) + kRedniBroj + "\n" + kMeni + Spisak(brzine, 2) + "\n" + kMeni);
+	EXPECT_EQ(IzlazSesije(unosi + "c 1\nd\ne\n"), PosleUnosa(kNajvise + 1) + kRedniBroj + "\n" +
+	                                                      kMeni + Spisak(brzine, 2) + "\n" +
+	                                                      kMeni);
 }
 
 // The answers of one entry, then a listing that shows what was stored, or

@@ -47,6 +47,10 @@ constexpr size_t kNajduziNaziv = 255;
 constexpr size_t kBafer = 65536;
 // Bytes of a word that the line on stderr quotes; more say it goes on.
 constexpr size_t kPrikaz = 40;
+// The highest speed the speed listing shows (the lowest is 0), and the most
+// records it lists: with one more, it shows none.
+constexpr int32_t kNajbrzi = 65535;
+constexpr int kNajviseZaPregled = 1023;
 
 // The name a record keeps of the word rec: its first kNajduziNaziv bytes;
 // where the cut falls inside a UTF-8 character that the word goes on to
@@ -261,15 +265,15 @@ std::string Unosi(int n, const std::string &ime, F brzina, const std::string &ce
 
 // The order of the speed listing of records with these speeds, in entry
 // order: their indices, from the fastest to the slowest, the later entry
-// first among equals; only speeds from 0 to 65535, and none at all for 1024
-// records or more.
+// first among equals; only speeds from 0 to kNajbrzi, and none at all for
+// more than kNajviseZaPregled records.
 inline std::vector<size_t> RedosledPoBrzini(const std::vector<int32_t> &brzine)
 {
 	std::vector<size_t> redom;
-	if (brzine.size() >= 1024)
+	if (brzine.size() > static_cast<size_t>(kNajviseZaPregled))
 		return redom;
 	for (size_t i = brzine.size(); i-- > 0;)
-		if (brzine[i] >= 0 && brzine[i] <= 65535)
+		if (brzine[i] >= 0 && brzine[i] <= kNajbrzi)
 			redom.push_back(i);
 	std::stable_sort(redom.begin(), redom.end(),
 	                 [&](size_t x, size_t y) { return brzine[x] > brzine[y]; });

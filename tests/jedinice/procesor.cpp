@@ -302,7 +302,9 @@ TEST_F(Katalog, PoBrziniKaoOdabirPoOdabirNaSlucajnimListama)
 {
 	std::mt19937 slucaj(20261222);
 	// Few distinct speeds make ties; the edges sit at and just past the window.
-	const int32_t ivice[] = {-2147483647 - 1, -1, 0, 1, 65534, 65535, 65536, 2147483647};
+	const int32_t ivice[] = {
+	        INT32_MIN,           -1,       0, 1, tekst::kNajbrzi - 1, tekst::kNajbrzi,
+	        tekst::kNajbrzi + 1, INT32_MAX};
 	int ime = 0;
 	for (int krug = 0; krug < 200; krug++) {
 		int vrsta = krug % 3;
@@ -381,14 +383,15 @@ TEST_F(Katalog, PoBrziniPostavljaNajvecuIGranicu)
 
 TEST_F(Katalog, PoBrziniNaGraniciTabele)
 {
-	for (int i = 0; i < 1023; i++)
+	const int n = tekst::kNajviseZaPregled;
+	for (int i = 0; i < n; i++)
 		Unesi("z" + std::to_string(i), i % 7);
 	Imena sve = ImenaPoBrzini();
-	EXPECT_EQ(sve.size(), 1023u);
+	EXPECT_EQ(sve.size(), static_cast<size_t>(n));
 	EXPECT_EQ(sve, Odabir(glava));
-	Unesi("z1023", 3);
+	Unesi("z" + std::to_string(n), 3);
 	EXPECT_EQ(ImenaPoBrzini(), Imena{});
-	glava->Brisi(1024);
+	glava->Brisi(n + 1);
 	EXPECT_EQ(ImenaPoBrzini(), sve);
 }
 
@@ -434,6 +437,13 @@ TEST_F(Katalog, DodavanjeNeHodaLancem)
 	int64_t pre = glava->Koraci();
 	Unesi("posle", 1);
 	EXPECT_EQ(glava->Koraci(), pre);
+	// Asked of the first record, as the class offers it, the walk to the
+	// last is counted, a step a record; the record so linked is the last.
+	Procesor *r = glava->sledeci->DodajNaKraj();
+	ASSERT_NE(r, nullptr);
+	EXPECT_EQ(glava->Koraci() - pre, glava->broj - 1);
+	EXPECT_EQ(r->prethodni->sledeci, r);
+	EXPECT_EQ(r->sledeci, nullptr);
 }
 
 // A record made in a deleted one's slot has none of its price: listed before
