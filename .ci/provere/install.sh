@@ -53,15 +53,16 @@ main() {
 	cmake --install build-install --prefix "$live/b" >/dev/null
 	cmake --build build-install --target uninstall >/dev/null
 	test ! -e "$live/a" && test ! -e "$live/b"
-	# A user's build that root installed from: the user's uninstall cannot
-	# remove root's files, says so with the reason, and fails; the files
-	# stay on record, and root's uninstall then removes them.
+	# A user's clone and build that root installed from: the user's
+	# uninstall cannot remove root's files, says so with the reason, and
+	# fails; the files stay on record, and root's uninstall then removes them.
 	local own out user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp)
 	own=$(mktemp -d)
 	chmod 755 "$own" "$live"
-	cmake -S . -B "$own/b" -DPROCESORI_TESTS=OFF >/dev/null
+	git clone -q "$PWD" "$own/src"
+	cmake -S "$own/src" -B "$own/b" -DPROCESORI_TESTS=OFF >/dev/null
 	cmake --build "$own/b" -j "$jobs" --target procesori >/dev/null
-	chown -R nobody:nogroup "$own/b"
+	chown -R nobody:nogroup "$own/src" "$own/b"
 	mkdir "$own/koren"
 	cmake --install "$own/b" --prefix "$own/koren/p" >/dev/null
 	chown root:root "$own/b/install-zapis.txt"
